@@ -1,0 +1,51 @@
+#include "app/game.h"
+
+#include "app/assets.h"
+#include "app/globals.h"
+#include "app/journey.h"
+#include "app/wait.h"
+#include "platform/window.h"
+#include "screens/prologue.h"
+#include "screens/records_screen.h"
+#include "screens/title_menu.h"
+
+namespace {
+
+constexpr int title_prologue = 0;
+constexpr int title_journey = 1;
+constexpr int title_records = 2;
+constexpr int title_quit = 3;
+
+}
+
+int run_game()
+{
+    set_log_output(0);
+    change_window_mode(1);
+    set_window_title("ORVANDEL VERSION 1.01");
+    set_window_icon(1001);
+    set_screen_mode(480, 480, 32, 60);
+    if (initialise_platform() == -1)
+        return -1;
+    load_assets();
+    quit_requested = 0;
+
+    for (;;) {
+        title_cursor = run_title_menu();
+        if (title_cursor == title_prologue) {
+            show_prologue();
+        } else if (title_cursor == title_journey) {
+            run_journey();
+        } else if (title_cursor == title_records) {
+            show_records();
+        } else if (title_cursor == title_quit) {
+            // The title stays up while select_sound plays out.
+            wait_ms(512);
+            quit_requested = 1;
+        }
+        if (quit_requested) {
+            shutdown_platform();
+            return 0;
+        }
+    }
+}

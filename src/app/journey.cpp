@@ -1,0 +1,5 @@
+#include "app/journey.h"
+
+void run_journey()
+{
+}

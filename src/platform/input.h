@@ -1,0 +1,28 @@
+#pragma once
+// Keys are DirectInput scan codes; the joypad state is a set of bits.
+
+constexpr int key_escape = 1;
+constexpr int key_enter = 28;
+constexpr int key_caps_lock = 58;
+constexpr int key_kana = 112;
+constexpr int key_kanji = 148;
+constexpr int key_numpad_enter = 156;
+constexpr int key_up = 200;
+constexpr int key_left = 203;
+constexpr int key_right = 205;
+constexpr int key_down = 208;
+
+constexpr int pad_down = 0x01;
+constexpr int pad_left = 0x02;
+constexpr int pad_right = 0x04;
+constexpr int pad_up = 0x08;
+constexpr int pad_button_1 = 0x10;
+constexpr int pad_button_2 = 0x20;
+
+// Waits until nothing is held, then for a new input: a scan code, -1 for a joypad or a
+// mouse button in the window, 0 when the window was closed meanwhile.
+int wait_for_input();
+// 1 while the key is held at the moment of the call, else 0.
+int key_held(int scan_code);
+// Bits of joypad pad (only 1 is used), read afresh; 0 when none is connected.
+int joypad_state(int pad);

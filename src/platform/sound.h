@@ -1,0 +1,11 @@
+#pragma once
+// Sound effects are 32-bit handles; -1 is a failed load and every call accepts it.
+
+// WAV decoded whole into memory with three voices; -1 when it cannot be read.
+int load_sound(const char* path);
+// Plays in the background from the start on the sound's next voice, cutting that voice off.
+void play_sound(int sound);
+// Stops any music, reads the file whole and loops it in the background: 0, or -1.
+int play_music(const char* path);
+// Stops the music at once and releases it; nothing when none plays.
+void stop_music();

@@ -1,0 +1,27 @@
+#pragma once
+// Window and start-up. The settings are recorded before initialise_platform opens the
+// window and are never changed afterwards.
+
+// 0 keeps the platform from writing any log (it never writes a log file either way).
+void set_log_output(int on);
+// 1 asks for a window rather than full screen.
+void change_window_mode(int windowed);
+// Title bar text, UTF-8.
+void set_window_title(const char* title);
+// The program's icon; 1001 is the only one it has.
+void set_window_icon(int resource);
+// Drawing surface and client area; refresh only matters in full screen.
+void set_screen_mode(int width, int height, int depth, int refresh);
+// Opens the window and readies drawing, sound and input: 0, or -1 with nothing left open
+// (no display, or another copy already running).
+int initialise_platform();
+// Stops music, releases every picture and sound, closes the window if still open.
+void shutdown_platform();
+
+// Handles the window's pending messages: 0 while open, -1 once closed and ever after.
+// While the window is inactive or minimised it does not return until it is active again.
+int message_pump();
+// Whole screen to black.
+void clear_screen();
+// Shows the frame drawn since the last clear, after waiting for the vertical retrace.
+void present_frame();

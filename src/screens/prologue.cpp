@@ -1,0 +1,5 @@
+#include "screens/prologue.h"
+
+void show_prologue()
+{
+}

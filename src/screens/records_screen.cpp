@@ -1,0 +1,5 @@
+#include "screens/records_screen.h"
+
+void show_records()
+{
+}

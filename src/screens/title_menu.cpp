@@ -1,0 +1,63 @@
+#include "screens/title_menu.h"
+
+#include "app/assets.h"
+#include "app/globals.h"
+#include "platform/input.h"
+#include "platform/pictures.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr int entry_count = 4;
+const char* const entry_texts[entry_count] = {"プロローグ", "旅に出る", "成績照会", "終了"};
+constexpr int entry_x = 195;
+constexpr int first_entry_y = 350;
+constexpr int entry_spacing = 24;
+// The cursor icon stands left of its entry and a little above it.
+constexpr int cursor_x = entry_x - 27;
+constexpr int cursor_rise = 2;
+
+void draw_title_frame(int highlight)
+{
+    clear_screen();
+    draw_picture(30, 20, title_logo, 1);
+    draw_picture_stretched(80, 90, 400, 330, title_picture, 0);
+    set_font_size(18);
+    for (int i = 0; i < entry_count; ++i)
+        draw_text(entry_x, first_entry_y + entry_spacing * i, entry_texts[i], make_colour(100, 100, 200));
+    draw_text(123, 455, "(C) 2026 Kesbar Lantern Works", make_colour(255, 0, 0));
+    const int y = first_entry_y + entry_spacing * highlight;
+    draw_picture(cursor_x, y - cursor_rise, menu_cursor, 1);
+    draw_text(entry_x, y, entry_texts[highlight], make_colour(200, 100, 100));
+    present_frame();
+}
+
+}
+
+int run_title_menu()
+{
+    if (quit_requested)
+        return title_cursor;
+    int highlight = title_cursor;
+    for (;;) {
+        draw_title_frame(highlight);
+        const int key = wait_for_input();
+        quit_requested = static_cast<std::uint8_t>(message_pump());
+
+        // Keys first; the pad is asked afresh for each test, only when the key misses.
+        if ((key == key_up || (joypad_state(1) & pad_up)) && highlight > 0) {
+            --highlight;
+            play_sound(cursor_sound);
+        } else if ((key == key_down || (joypad_state(1) & pad_down)) && highlight < entry_count - 1) {
+            ++highlight;
+            play_sound(cursor_sound);
+        } else if (key == key_enter || (joypad_state(1) & pad_button_1)) {
+            play_sound(select_sound);
+            return highlight;
+        }
+        if (quit_requested)
+            return highlight;
+    }
+}

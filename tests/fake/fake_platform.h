@@ -1,0 +1,85 @@
+#pragma once
+// A scripted, recording stand-in for the platform layer, with a virtual clock.
+// Tests script what the inputs give, run game code, then read back what it did.
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fake {
+
+enum class Op {
+    clear,
+    draw,            // x, y, handle, flag
+    draw_stretched,  // x, y, x2, y2, handle, flag
+    text,            // x, y, text, colour
+    font_size,       // value
+    present,
+    play_sound,      // handle
+    play_music,      // text = path
+    stop_music,
+    sleep,           // value = ms
+    wait_for_input,  // value = the key given
+    load_picture,    // text = path, handle, colour = key
+    cut_picture,     // x, y = left, top; x2, y2 = width, height; value = sheet; handle
+    load_sound,      // text = path, handle
+    initialise,
+    shutdown,
+};
+
+struct Call {
+    Op op;
+    int x = 0, y = 0, x2 = 0, y2 = 0;
+    int handle = -1;
+    int flag = 0;
+    std::uint32_t colour = 0;
+    long long value = 0;
+    std::string text;
+    std::int64_t time_us = 0;  // virtual time of the call
+};
+
+// One scripted answer of wait_for_input. pad holds the joypad bits from that moment on;
+// close closes the window while waiting (the wait then gives 0, whatever key says).
+struct Input {
+    int key = 0;
+    int pad = 0;
+    bool close = false;
+};
+
+struct State {
+    std::vector<Call> calls;
+    std::vector<Input> inputs;     // consumed in order; when they run out the window closes
+    std::size_t next_input = 0;
+    int pad = 0;                   // joypad_state(1) gives this, unless pad_hook is set
+    std::set<int> held;            // key_held gives 1 for these, unless key_hook is set
+    std::function<int(int)> key_hook;
+    std::function<int()> pad_hook;
+    std::function<void()> on_present;  // runs after each recorded present
+    bool window_open = true;
+    bool initialise_fails = false;
+    std::int64_t close_at_us = -1;     // the window closes once the clock reaches this
+    long long pumps = 0;               // message_pump calls, counted, not recorded
+    long long joypad_queries = 0;
+    std::int64_t now_us = 0;
+    std::int64_t clock_step_us = 50;   // every clock read moves the clock this far
+    std::set<std::string> missing;     // paths whose loads fail
+    std::vector<std::string> music_paths_missing;
+    bool music_playing = false;
+    int next_handle = 0;
+};
+
+// The one fake; reset() between tests.
+State& state();
+void reset();
+
+// Calls of one kind, in order.
+std::vector<Call> calls_of(Op op);
+// Texts drawn, in order.
+std::vector<std::string> texts();
+// Handles of the sounds played, in order.
+std::vector<int> sounds();
+// The calls of the n-th frame (0-based): from its clear up to, not including, its present.
+std::vector<Call> frame(std::size_t n);
+
+}
