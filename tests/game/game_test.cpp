@@ -1,0 +1,105 @@
+#include "app/game.h"
+#include "app/globals.h"
+#include "fake_platform.h"
+#include "platform/input.h"
+
+#include <gtest/gtest.h>
+
+using fake::Op;
+
+namespace {
+
+struct Game : ::testing::Test {
+    void SetUp() override
+    {
+        fake::reset();
+        quit_requested = 0;
+        title_cursor = 0;
+        selected_course = 0;
+    }
+};
+
+TEST_F(Game, LoadsTheAssetTableInOrderWithItsKeys)
+{
+    fake::state().inputs = {{key_down}, {key_down}, {key_down}, {key_enter}};
+    EXPECT_EQ(run_game(), 0);
+    const std::vector<fake::Call> loads = fake::calls_of(Op::load_picture);
+    const std::vector<std::pair<std::string, std::uint32_t>> expected = {
+        {"graphics\\system\\title.bmp", 0x000000},   {"graphics\\system\\4446909.jpg", 0xffffff},
+        {"graphics\\system\\window_ch.png", 0xffffff}, {"graphics\\icon\\my0031.png", 0xffffff},
+        {"graphics\\system\\4030539.jpg", 0xffffff}, {"graphics\\system\\2894123.jpg", 0xffffff},
+        {"graphics\\icon\\castle01_c.png", 0xffffff}, {"graphics\\icon\\akich_b.png", 0x007575},
+    };
+    ASSERT_EQ(loads.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(loads[i].text, expected[i].first);
+        EXPECT_EQ(loads[i].colour, expected[i].second) << loads[i].text;
+    }
+    std::vector<std::vector<int>> cuts;
+    for (const fake::Call& c : fake::calls_of(Op::cut_picture))
+        cuts.push_back({c.x, c.y, c.x2, c.y2, static_cast<int>(c.value)});
+    const int icons = loads[3].handle, castle = loads[6].handle, walker = loads[7].handle;
+    const std::vector<std::vector<int>> expected_cuts = {
+        {48, 312, 24, 24, icons},    {312, 360, 24, 24, icons},   {0, 128, 24, 24, castle},
+        {12, 216, 24, 24, castle},   {72, 134, 24, 24, walker},   {120, 134, 24, 24, walker},
+        {72, 166, 24, 24, walker},   {120, 166, 24, 24, walker},  {72, 198, 24, 24, walker},
+        {120, 198, 24, 24, walker},  {72, 230, 24, 24, walker},   {120, 230, 24, 24, walker},
+    };
+    EXPECT_EQ(cuts, expected_cuts);
+    std::vector<std::string> sounds;
+    for (const fake::Call& c : fake::calls_of(Op::load_sound))
+        sounds.push_back(c.text);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"sounds\\sound_effect\\cursor.wav",
+                                                "sounds\\sound_effect\\select.wav",
+                                                "sounds\\sound_effect\\cancel.wav"}));
+}
+
+TEST_F(Game, QuitEntryWaits512MsThenShutsDown)
+{
+    fake::state().inputs = {{key_down}, {key_down}, {key_down}, {key_enter}};
+    EXPECT_EQ(run_game(), 0);
+    EXPECT_EQ(title_cursor, 3);
+    EXPECT_EQ(quit_requested, 1);
+    const std::vector<fake::Call>& calls = fake::state().calls;
+    ASSERT_EQ(calls.back().op, Op::shutdown);
+    const fake::Call last_present = fake::calls_of(Op::present).back();
+    EXPECT_GE(calls.back().time_us - last_present.time_us, 512000);
+    // Nothing is drawn during the pause.
+    EXPECT_EQ(fake::calls_of(Op::present).size(), 4u);
+}
+
+TEST_F(Game, ClosingTheWindowOnTheTitleEndsWithZero)
+{
+    struct Case {
+        const char* name;
+        std::vector<fake::Input> inputs;
+        int cursor;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"on the prologue entry", {{0, 0, true}}, 0, false},
+        {"on the records entry", {{key_down}, {key_down}, {0, 0, true}}, 2, false},
+        {"on the quit entry: the pause comes first", {{key_down}, {key_down}, {key_down}, {0, 0, true}}, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fake::state().inputs = c.inputs;
+        EXPECT_EQ(run_game(), 0);
+        EXPECT_EQ(title_cursor, c.cursor);
+        EXPECT_EQ(fake::state().calls.back().op, Op::shutdown);
+        const std::int64_t after = fake::state().calls.back().time_us - fake::calls_of(Op::present).back().time_us;
+        EXPECT_EQ(after >= 512000, c.pauses);
+        EXPECT_EQ(fake::calls_of(Op::present).size(), c.inputs.size()) << "the entry drew nothing";
+    }
+}
+
+TEST_F(Game, FailedInitialisationGivesMinusOneAndLoadsNothing)
+{
+    fake::state().initialise_fails = true;
+    EXPECT_EQ(run_game(), -1);
+    EXPECT_TRUE(fake::calls_of(Op::load_picture).empty());
+    EXPECT_TRUE(fake::calls_of(Op::shutdown).empty());
+}
+
+}
