@@ -1,0 +1,64 @@
+#include "screens/course_select.h"
+
+#include "app/assets.h"
+#include "app/globals.h"
+#include "platform/input.h"
+#include "platform/pictures.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr int course_count = 3;
+const char* const course_labels[course_count] = {"初級", "中級", "上級"};
+constexpr int label_x = 38;
+constexpr int first_label_y = 39;
+constexpr int label_spacing = 24;
+// The cursor icon stands left of its label and a little above it.
+constexpr int cursor_x = label_x - 28;
+constexpr int cursor_rise = 2;
+
+void draw_course_frame(int highlight)
+{
+    clear_screen();
+    draw_picture_stretched(120, 120, 440, 360, course_picture, 0);
+    set_font_size(18);
+    draw_text(10, 10, "旅に出る", make_colour(200, 100, 100));
+    for (int i = 0; i < course_count; ++i)
+        draw_text(label_x, first_label_y + label_spacing * i, course_labels[i], make_colour(100, 100, 200));
+    const int y = first_label_y + label_spacing * highlight;
+    draw_picture(cursor_x, y - cursor_rise, menu_cursor, 1);
+    draw_text(label_x, y, course_labels[highlight], make_colour(200, 100, 100));
+    present_frame();
+}
+
+}
+
+int choose_course()
+{
+    if (quit_requested)
+        return selected_course;
+    int highlight = selected_course;
+    for (;;) {
+        draw_course_frame(highlight);
+        const int key = wait_for_input();
+        quit_requested = static_cast<std::uint8_t>(message_pump());
+
+        if ((key == key_up || (joypad_state(1) & pad_up)) && highlight > 0) {
+            --highlight;
+            play_sound(cursor_sound);
+        } else if ((key == key_down || (joypad_state(1) & pad_down)) && highlight < course_count - 1) {
+            ++highlight;
+            play_sound(cursor_sound);
+        } else if (key == key_enter || (joypad_state(1) & pad_button_1)) {
+            play_sound(select_sound);
+            return highlight;
+        } else if (key == key_escape || (joypad_state(1) & pad_button_2)) {
+            play_sound(cancel_sound);
+            return -1 - highlight;
+        }
+        if (quit_requested)
+            return highlight;
+    }
+}
