@@ -183,13 +183,13 @@ TEST_F(ClearCounters, AClearThatCannotBeStoredLeavesEverythingAsItWas)
 
 TEST_F(ClearCounters, ACountThatCannotBeReadIsNotOverwritten)
 {
-    // Anyone may create and rename files in save_data, so only the missing read permission
-    // stands between the clear and a record of 1 over the count.
+    // Write-only, in a folder where anyone may create and rename files: only the missing
+    // read permission stands between the clear and a record of 1 over the count.
     ASSERT_EQ(chmod(".", 0777), 0);
     ASSERT_EQ(mkdir("save_data", 0777), 0);
     ASSERT_EQ(chmod("save_data", 0777), 0);
     put_file(record_paths[0], scrambled("41"));
-    ASSERT_EQ(chmod(record_paths[0].c_str(), 0), 0);
+    ASSERT_EQ(chmod(record_paths[0].c_str(), 0222), 0);
     const int status = in_unprivileged_child([] {
         if (!record_clear())
             return 1;
