@@ -19,7 +19,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # Any bytes as a record file, read and counted under libFuzzer with the sanitizers on.
 mkdir -p build-fuzz
 clang++ -std=c++17 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -Isrc tests/fuzz/record_fuzz.cpp src/records/*.cpp src/app/random.cpp src/app/globals.cpp \
+  -Isrc tests/fuzz/record_fuzz.cpp src/records/*.cpp src/app/random.cpp src/app/globals.cpp src/platform/files.cpp \
   -o build-fuzz/record_fuzz
 # Each run rewrites a record with fsync: memory-backed files keep the runs many.
 fuzz_tmp=/tmp

@@ -1,6 +1,7 @@
 #include "records/clear_counters.h"
 
 #include "app/globals.h"
+#include "platform/files.h"
 #include "records/scrambled_file.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -59,7 +58,7 @@ bool record_clear()
     if (path.empty())
         return true;
     // Normally there already; tried on every clear all the same.
-    ::mkdir(save_folder, 0777);
+    make_folder(save_folder);
 
     int error = 0;
     std::unique_ptr<char[]> text = read_scrambled_text(path.c_str(), &error);
