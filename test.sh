@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test layer, then the units and scenarios again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the record files briefly.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
@@ -15,3 +15,15 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANDEL_SANITI
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
+
+# Any bytes as a record file, read and counted under libFuzzer with the sanitizers on.
+mkdir -p build-fuzz
+clang++ -std=c++17 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+  -Isrc tests/fuzz/record_fuzz.cpp src/records/*.cpp src/app/random.cpp src/app/globals.cpp src/platform/files.cpp \
+  -o build-fuzz/record_fuzz
+# Each run rewrites a record with fsync: memory-backed files keep the runs many.
+fuzz_tmp=/tmp
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then fuzz_tmp=/dev/shm; fi
+rm -rf build-fuzz/corpus && mkdir build-fuzz/corpus
+TMPDIR=$fuzz_tmp build-fuzz/record_fuzz -max_total_time=20 -runs=300000 -max_len=256 \
+  -artifact_prefix="$PWD/build-fuzz/" -print_final_stats=1 "$PWD/build-fuzz/corpus" "$PWD/tests/fuzz/seeds"

@@ -1,5 +1,71 @@
 #include "screens/records_screen.h"
 
+#include "app/assets.h"
+#include "app/globals.h"
+#include "platform/input.h"
+#include "platform/pictures.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+#include "platform/window.h"
+#include "records/clear_counters.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int course_count = 3;
+const char* const count_lines[course_count] = {
+    " 初級コースのクリア回数:%ld回",
+    " 中級コースのクリア回数:%ld回",
+    " 上級コースのクリア回数:%ld回",
+};
+const char* const total_line = " 獲得したケスバライトの個数:%ld個";
+constexpr int line_x = 10;
+constexpr int first_line_y = 39;
+constexpr int line_spacing = 29;
+
+void draw_records_frame(const std::int32_t counts[], long long total)
+{
+    clear_screen();
+    draw_picture_stretched(80, 170, 400, 410, records_picture, 0);
+    set_font_size(18);
+    draw_text(10, 10, "成績照会", make_colour(200, 100, 100));
+    const Colour body = make_colour(200, 200, 200);
+    for (int i = 0; i < course_count; ++i)
+        draw_formatted_text(line_x, first_line_y + line_spacing * i, body, count_lines[i], counts[i]);
+    draw_formatted_text(line_x, first_line_y + line_spacing * course_count, body, total_line, total);
+    present_frame();
+}
+
+}
+
 void show_records()
 {
+    // Read on every visit, even one that ends at once: a clear shows the next time in.
+    std::int32_t counts[course_count];
+    long long total = 0;
+    for (int i = 0; i < course_count; ++i) {
+        counts[i] = read_clear_count(i);
+        // The award of course i, (i + 1) cubed. Counts from files the game did not write
+        // can reach 2^31 each, so the total is kept in 64 bits.
+        total += static_cast<long long>(counts[i]) * (i + 1) * (i + 1) * (i + 1);
+    }
+    if (quit_requested)
+        return;
+    for (;;) {
+        draw_records_frame(counts, total);
+        const int key = wait_for_input();
+        quit_requested = static_cast<std::uint8_t>(message_pump());
+
+        if (key == key_enter || (joypad_state(1) & pad_button_1)) {
+            play_sound(select_sound);
+            return;
+        }
+        if (key == key_escape || (joypad_state(1) & pad_button_2)) {
+            play_sound(cancel_sound);
+            return;
+        }
+        if (quit_requested)
+            return;
+    }
 }

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstddef>
+// The game's own files: made so that a full disk or a crash mid-write never empties one.
+// Reading them goes through the C library's streams.
+
+// Creates the folder when it is not there; whether that worked, the next write finds out.
+void make_folder(const char* path);
+// Puts exactly these bytes at path or leaves what was there untouched: a new file in the
+// same folder, synced, renamed over the old one. False when nothing was replaced (a file
+// we may not write, a folder that is missing or is none, a full disk...); no temporary
+// file is left behind then.
+bool replace_file(const char* path, const char* bytes, std::size_t size);

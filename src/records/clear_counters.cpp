@@ -1,0 +1,87 @@
+#include "records/clear_counters.h"
+
+#include "app/globals.h"
+#include "platform/files.h"
+#include "records/scrambled_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int course_count = 3;
+const char* const record_files[course_count] = {
+    "save_data\\level_1_times.txt",
+    "save_data\\level_2_times.txt",
+    "save_data\\level_3_times.txt",
+};
+const char* const save_folder = "save_data";
+
+bool digits_only(const char* text)
+{
+    for (; *text; ++text)
+        if (*text < '0' || *text > '9')
+            return false;
+    return true;
+}
+
+// The C conversion of a 32-bit long: saturates at the 32-bit bounds.
+std::int32_t to_count(const char* text)
+{
+    const long value = std::strtol(text, nullptr, 10);
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<std::int32_t>(value);
+}
+
+// The names keep the backslash of their first home; the file system gets slashes, here only.
+std::string record_file_path(int course)
+{
+    if (course < 0 || course >= course_count)
+        return "";
+    std::string path = record_files[course];
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+}
+
+bool record_clear()
+{
+    const std::string path = record_file_path(selected_course);
+    if (path.empty())
+        return true;
+    // Normally there already; tried on every clear all the same.
+    make_folder(save_folder);
+
+    int error = 0;
+    std::unique_ptr<char[]> text = read_scrambled_text(path.c_str(), &error);
+    // Only a missing file is a count of 0. One that is there but could not be read holds a
+    // count we do not know: writing 1 over it would lose it.
+    if (error && error != ENOENT)
+        return true;
+    std::int32_t old_count = 0;
+    if (text && !error && digits_only(text.get()))
+        old_count = to_count(text.get());
+    text.reset();
+
+    const std::int32_t new_count = old_count >= max_clear_count - 1 ? max_clear_count : old_count + 1;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%ld", static_cast<long>(new_count));
+    return write_scrambled_text(path.c_str(), digits);
+}
+
+std::int32_t read_clear_count(int course)
+{
+    const std::string path = record_file_path(course);
+    if (path.empty())
+        return 0;
+    const std::unique_ptr<char[]> text = read_scrambled_text(path.c_str());
+    return text ? to_count(text.get()) : 0;
+}

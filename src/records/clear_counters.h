@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+// How often each course has been cleared, one scrambled record file per course under
+// save_data. The only state that outlives a run.
+
+// The most the game ever stores: eight digits.
+constexpr std::int32_t max_clear_count = 99999999;
+
+// Adds one clear of selected_course to its record file: false when stored, true when the
+// clear could not be counted (the stored count is then left as it was).
+bool record_clear();
+// The count of course 0, 1 or 2 for display: the leading number of whatever its file
+// holds, 0 when there is no readable file.
+std::int32_t read_clear_count(int course);

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+// Short texts kept in files a person cannot read or edit at a glance: each byte shifted by
+// its key entry and followed by one random printable filler byte. No header, no length.
+
+// The shift of the character at index j is scramble_key[j % 64] - '0'. Part of the format:
+// files written with another table do not read back.
+extern const char scramble_key[65];
+// Set by the first write of a run, which seeds the shared generator from the clock.
+extern bool filler_seeded;
+
+// Replaces the file with text in the scrambled format: false when written, true when
+// nothing was written (the old file, if any, is then left as it was).
+bool write_scrambled_text(const char* path, const char* text);
+
+// The optional last argument of the three readers below tells why a read fell short:
+// 0 when it did not, ENOENT when the file is missing, another errno value when the file
+// exists but could not be read whole (ENOMEM when memory is short). It changes nothing
+// else: a read error ends the characters as the end of the file would.
+
+// The decoded text of the file, or nullptr when it cannot be opened or memory is short;
+// an empty file gives an empty text.
+std::unique_ptr<char[]> read_scrambled_text(const char* path, int* error = nullptr);
+// Every character of the file and a NUL after them, or nullptr.
+std::unique_ptr<char[]> read_whole_file(const char* path, int* error = nullptr);
+// The file's character count plus one for the NUL; 0, and one BEL on standard output,
+// when it cannot be opened.
+std::size_t count_file_chars(const char* path, int* error = nullptr);

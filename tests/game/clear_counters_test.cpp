@@ -1,0 +1,291 @@
+#include "app/assets.h"
+#include "app/globals.h"
+#include "fake_platform.h"
+#include "platform/input.h"
+#include "record_files.h"
+#include "records/clear_counters.h"
+#include "screens/records_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <optional>
+#include <random>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string record_paths[3] = {
+    "save_data/level_1_times.txt",
+    "save_data/level_2_times.txt",
+    "save_data/level_3_times.txt",
+};
+const std::string count_labels[3] = {
+    " 初級コースのクリア回数:",
+    " 中級コースのクリア回数:",
+    " 上級コースのクリア回数:",
+};
+
+struct ClearCounters : InTempFolder {
+    void SetUp() override
+    {
+        InTempFolder::SetUp();
+        fake::reset();
+        quit_requested = 0;
+        selected_course = 0;
+        load_assets();
+    }
+};
+
+// The count line of course i as the records screen draws it on one visit.
+std::string shown_on_records_screen(int course)
+{
+    fake::reset();
+    fake::state().inputs = {{key_enter}};
+    show_records();
+    for (const fake::Call& c : fake::frame(0))
+        if (c.op == fake::Op::text && c.y == 39 + 29 * course)
+            return c.text;
+    return "(not drawn)";
+}
+
+TEST_F(ClearCounters, FirstClearCreatesTheFolderAndAFileOfOne)
+{
+    ASSERT_FALSE(file_exists("save_data"));
+    EXPECT_FALSE(record_clear());
+    struct stat st;
+    ASSERT_EQ(stat("save_data", &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(file_bytes(record_paths[0]).size(), 2u);
+    EXPECT_EQ(stored_text(record_paths[0]), "1");
+    EXPECT_EQ(folder_names("save_data"), std::vector<std::string>{"level_1_times.txt"});
+    EXPECT_EQ(read_clear_count(0), 1);
+    EXPECT_EQ(read_clear_count(1), 0);
+    EXPECT_EQ(read_clear_count(2), 0);
+    EXPECT_EQ(shown_on_records_screen(0), count_labels[0] + "1回");
+}
+
+TEST_F(ClearCounters, WhatAFileHoldsWhatTheScreenShowsAndWhatTheNextClearStores)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> content;  // decoded; none: no file
+        std::int32_t shown;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, 0, "1"},
+        {"empty file", "", 0, "1"},
+        {"9 to 10: the file grows", "9", 9, "10"},
+        {"leading zeros are dropped", "007", 7, "8"},
+        {"a minus sign", "-5", -5, "1"},
+        {"a plus sign", "+12", 12, "1"},
+        {"a leading space", " 42", 42, "1"},
+        {"a trailing letter", "12a", 12, "1"},
+        {"no number at all", "abc", 0, "1"},
+        {"eleven digits", "12345678901", 2147483647, "99999999"},
+        {"eleven digits below zero", "-12345678901", -2147483647 - 1, "1"},
+        {"one below the cap", "99999998", 99999998, "99999999"},
+        {"at the cap", "99999999", 99999999, "99999999"},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_case();
+        const int course = row++ % 3;
+        ASSERT_EQ(mkdir("save_data", 0777), 0);
+        // The other two courses hold counts of their own, which must stay byte for byte.
+        for (int other = 0; other < 3; ++other)
+            if (other != course)
+                put_file(record_paths[other], scrambled(std::to_string(other + 5), char('a' + other)));
+        if (c.content)
+            put_file(record_paths[course], scrambled(*c.content));
+        const std::string others_before = file_bytes(record_paths[(course + 1) % 3]) +
+                                          file_bytes(record_paths[(course + 2) % 3]);
+
+        EXPECT_EQ(read_clear_count(course), c.shown);
+        EXPECT_EQ(shown_on_records_screen(course), count_labels[course] + std::to_string(c.shown) + "回");
+
+        selected_course = course;
+        EXPECT_FALSE(record_clear());
+        EXPECT_EQ(stored_text(record_paths[course]), c.stored);
+        EXPECT_EQ(file_bytes(record_paths[course]).size(), 2 * c.stored.size());
+        EXPECT_EQ(file_bytes(record_paths[(course + 1) % 3]) + file_bytes(record_paths[(course + 2) % 3]),
+                  others_before);
+        EXPECT_EQ(folder_names("save_data").size(), 3u) << "no temporary file is left";
+        EXPECT_EQ(shown_on_records_screen(course), count_labels[course] + c.stored + "回");
+    }
+}
+
+// A clear that cannot be stored, or of a count that cannot be read, changes nothing on disk
+// and says so.
+TEST_F(ClearCounters, AClearThatCannotBeStoredLeavesEverythingAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        std::string path;  // what must stay as it was
+        std::int32_t shown;
+        bool limit_file_size;
+    };
+    const auto record_of_41 = [] {
+        ASSERT_EQ(mkdir("save_data", 0777), 0);
+        put_file(record_paths[0], scrambled("41"));
+    };
+    const Case cases[] = {
+        {"the file size limit is reached", record_of_41, record_paths[0], 41, true},
+        {"save_data is a regular file", [] { put_file("save_data", "not a folder"); }, "save_data", 0, false},
+        {"the record path is a folder",
+         [] {
+             ASSERT_EQ(mkdir("save_data", 0777), 0);
+             ASSERT_EQ(mkdir(record_paths[0].c_str(), 0777), 0);
+         },
+         record_paths[0], 0, false},
+        {"the record path is a link to itself",
+         [] {
+             ASSERT_EQ(mkdir("save_data", 0777), 0);
+             ASSERT_EQ(symlink("level_1_times.txt", record_paths[0].c_str()), 0);
+         },
+         record_paths[0], 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_case();
+        c.setup();
+        const std::string before = file_bytes(c.path);
+        const std::vector<std::string> names = folder_names("save_data");
+
+        bool failed = false;
+        if (c.limit_file_size) {
+            rlimit saved{};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+            rlimit limited = saved;
+            limited.rlim_cur = 0;
+            const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            failed = record_clear();
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, old_handler);
+        } else {
+            failed = record_clear();
+        }
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(file_bytes(c.path), before);
+        EXPECT_EQ(folder_names("save_data"), names);
+        EXPECT_EQ(read_clear_count(0), c.shown);
+    }
+}
+
+TEST_F(ClearCounters, ACountThatCannotBeReadIsNotOverwritten)
+{
+    // Write-only, in a folder where anyone may create and rename files: only the missing
+    // read permission stands between the clear and a record of 1 over the count.
+    ASSERT_EQ(chmod(".", 0777), 0);
+    ASSERT_EQ(mkdir("save_data", 0777), 0);
+    ASSERT_EQ(chmod("save_data", 0777), 0);
+    put_file(record_paths[0], scrambled("41"));
+    ASSERT_EQ(chmod(record_paths[0].c_str(), 0222), 0);
+    const int status = in_unprivileged_child([] {
+        if (!record_clear())
+            return 1;
+        return read_clear_count(0) == 0 ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0) << "1: counted; 2: shown as other than 0";
+    EXPECT_EQ(stored_text(record_paths[0]), "41");
+    EXPECT_EQ(folder_names("save_data"), std::vector<std::string>{"level_1_times.txt"});
+}
+
+TEST_F(ClearCounters, ACountReadWhileMemoryIsShortIsNotOverwritten)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
+#else
+    // A count of four million digits shows 2147483647 and would be stored as 99999999;
+    // with too little memory to read it the clear must not start again from 1. The file is
+    // written in blocks, so that no freed buffer of its size is left for the child to reuse.
+    ASSERT_EQ(mkdir("save_data", 0777), 0);
+    const std::string block = scrambled(std::string(64, '9'));
+    const int blocks = 1 << 16;
+    {
+        std::ofstream out(record_paths[0], std::ios::binary);
+        for (int i = 0; i < blocks; ++i)
+            out << block;
+    }
+    struct stat before;
+    ASSERT_EQ(stat(record_paths[0].c_str(), &before), 0);
+    ASSERT_EQ(before.st_size, static_cast<off_t>(block.size()) * blocks);
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Room for the little a clear needs, not for a buffer of the file's 8 MB.
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t limit = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (2 << 20);
+        const rlimit small{limit, limit};
+        if (pages == 0 || setrlimit(RLIMIT_AS, &small) != 0)
+            _exit(3);
+        _exit(record_clear() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: counted; 3: no limit set";
+    struct stat after;
+    ASSERT_EQ(stat(record_paths[0].c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(read_clear_count(0), 2147483647);
+#endif
+}
+
+TEST_F(ClearCounters, KilledMidClearTheCountStaysValidAndNeverGoesBack)
+{
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> moment_us(0, 20000);
+    selected_course = 1;
+    const std::string& path = record_paths[1];
+
+    std::int32_t last = 0;
+    for (int kill_number = 0; kill_number < 150; ++kill_number) {
+        std::fflush(stdout);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+            for (;;)
+                record_clear();
+        usleep(static_cast<useconds_t>(moment_us(random)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+
+        int error = 0;
+        const std::unique_ptr<char[]> text = read_scrambled_text(path.c_str(), &error);
+        if (!text) {
+            ASSERT_EQ(error, ENOENT) << "after kill " << kill_number;
+            ASSERT_EQ(last, 0) << "the record vanished after kill " << kill_number;
+            continue;
+        }
+        ASSERT_EQ(error, 0);
+        const std::string count = text.get();
+        ASSERT_TRUE(count.size() >= 1 && count.size() <= 8 && count[0] != '0' &&
+                    count.find_first_not_of("0123456789") == std::string::npos)
+            << "after kill " << kill_number << ": \"" << count << "\"";
+        const std::int32_t value = std::stoi(count);
+        ASSERT_GE(value, last) << "after kill " << kill_number;
+        last = value;
+    }
+    EXPECT_GT(last, 0) << "the children counted nothing";
+}
+
+}
