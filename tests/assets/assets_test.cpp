@@ -67,7 +67,10 @@ bool is_format(const std::string& relative, Format format)
     return yes != 0;
 }
 
-Rgba at(const Picture& p, int x, int y) { return p.pixels[static_cast<std::size_t>(y) * p.width + x]; }
+Rgba at(const Picture& p, int x, int y)
+{
+    return p.pixels[static_cast<std::size_t>(y) * p.width + x];
+}
 
 bool is_colour(Rgba c, int r, int g, int b) { return c.r == r && c.g == g && c.b == b; }
 
@@ -364,6 +367,13 @@ TEST_F(Sounds, EffectsAreShortPcmThatStartAndEndInSilence)
     }
 }
 
+int percentile_99(std::vector<int>& values)
+{
+    const auto at = values.begin() + static_cast<long>(values.size() * 99 / 100);
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
 TEST_F(Sounds, MusicLoopsWithoutASeam)
 {
     const Wav w = load_wav(music);
@@ -384,10 +394,8 @@ TEST_F(Sounds, MusicLoopsWithoutASeam)
             steps.push_back(std::abs(s(i + 1) - s(i)));
             bends.push_back(std::abs(s(i + 1) - 2 * s(i) + s(i - 1)));
         }
-        std::sort(steps.begin(), steps.end());
-        std::sort(bends.begin(), bends.end());
-        const int usual_step = steps[steps.size() * 99 / 100];
-        const int usual_bend = bends[bends.size() * 99 / 100];
+        const int usual_step = percentile_99(steps);
+        const int usual_bend = percentile_99(bends);
         const std::size_t last = frames - 1;
         EXPECT_LE(std::abs(s(0) - s(last)), usual_step);
         // The slope runs on across the join, from both sides.

@@ -114,7 +114,9 @@ static int inner_facet(float u, float v)
     return 5;
 }
 
-int gem_facet(float u, float v)
+// Which facet (1-5, light to dark) covers the point of a gem one unit wide whose top
+// edge lies at v = 0; 0 outside. The gem is 0.95 units tall.
+static int gem_facet(float u, float v)
 {
     return silhouette_distance(u, v) > 0 ? 0 : inner_facet(u, v);
 }

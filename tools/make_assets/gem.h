@@ -15,10 +15,6 @@ extern const GemColours kesbarite;
 // The same gem turned towards another hue: 0 keeps it, positive leans pink, negative blue.
 GemColours shifted_gem(const GemColours& base, float lean, float brightness);
 
-// Which facet (1-5, light to dark) covers the point of a gem one unit wide whose top
-// edge lies at v = 0; 0 outside. The gem is about 0.95 units tall.
-int gem_facet(float u, float v);
-
 // Pixel art: the gem fitted in a width x width box, hard edges and a one-pixel outline.
 void draw_pixel_gem(Image& image, int left, int top, int width, const GemColours& colours);
 

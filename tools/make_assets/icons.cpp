@@ -71,6 +71,14 @@ void draw_goal_gem(Image& image, int left, int top, const GemColours& colours)
 
 bool make_icon_sheet(const std::string& game_dir)
 {
+    // Every colour drawn must differ from the key, or it would vanish in the game.
+    const Rgb drawn[] = {gold.outline, gold.dark, gold.base, gold.light, gold.shine,
+                         kesbarite.facet[0], kesbarite.outline, kesbarite.sparkle};
+    for (Rgb c : drawn)
+        if (c == white) {
+            std::fprintf(stderr, "make_assets: an icon colour is the white key\n");
+            return false;
+        }
     Image sheet = make_image(384, 408, white);
     // The menu cursor, cut at (48, 312); arrows facing the other ways beside it.
     draw_bevelled(sheet, 48, 312, gold, arrow_right);
@@ -83,13 +91,5 @@ bool make_icon_sheet(const std::string& game_dir)
     draw_goal_gem(sheet, 240, 360, shifted_gem(kesbarite, -1, 1));
     draw_goal_gem(sheet, 264, 360, shifted_gem(kesbarite, 0, 0.8f));
     draw_goal_gem(sheet, 288, 360, shifted_gem(kesbarite, 0.5f, 1.1f));
-    for (int i = 0; i < 8; ++i) {
-        const int x = i < 4 ? 48 + 24 * i : 216 + 24 * (i - 4);
-        const int y = i < 4 ? 312 : 360;
-        if (contains_colour(sheet, x + 1, y + 1, 22, 22, white) == false) {
-            std::fprintf(stderr, "make_assets: an icon fills its whole cell\n");
-            return false;
-        }
-    }
     return save_png(sheet, game_dir + "/graphics/icon/my0031.png");
 }

@@ -241,7 +241,8 @@ void play_melody(Mix& mix)
 
 void play_accompaniment(Mix& mix)
 {
-    // The harp runs up and down the chord in sixteenths, six to a turn across the bar.
+    // The harp runs up and down the chord in sixteenths, six to a turn across the bar,
+    // below the tune.
     const int turn[6] = {0, 1, 2, 3, 2, 1};
     // The bass: root held, root again, fifth, octave.
     const struct {
@@ -260,11 +261,11 @@ void play_accompaniment(Mix& mix)
         const Chord& c = progression[b];
         const long start = static_cast<long>(b) * bar;
         for (int s = 0; s < 16; ++s)
-            add(mix, start + s * sixteenth, stroke(c.tones[turn[s % 6]] + 12, s % 4 == 0),
+            add(mix, start + s * sixteenth, stroke(c.tones[turn[s % 6]], s % 4 == 0),
                 s % 2 == 0 ? -0.35f : -0.15f);
         for (const auto& n : bass_line)
-            add(mix, start + n.at * eighth, bass(c.bass + n.interval, n.eighths * eighth * 9 / 10, 0.3f),
-                0);
+            add(mix, start + n.at * eighth,
+                bass(c.bass + n.interval, n.eighths * eighth * 9 / 10, 0.3f), 0);
         for (int i = 0; i < 4; ++i)
             add(mix, start, pad(c.tones[i], bar, 0.018f), i % 2 == 0 ? -0.5f : 0.5f);
         add(mix, start, drum(0.32f), 0);

@@ -23,6 +23,20 @@ bool outside_rounded(int x, int y, int width, int height, int radius)
     return dx * dx + dy * dy > radius * radius;
 }
 
+// How many pixels in from the rounded edge the point lies, counting no further than limit.
+int depth_inside(int x, int y, int width, int height, int radius, int limit)
+{
+    int depth = 0;
+    while (depth < limit) {
+        const int d = depth + 1;
+        if (x < d || y < d || x >= width - d || y >= height - d ||
+            outside_rounded(x - d, y - d, width - 2 * d, height - 2 * d, radius))
+            break;
+        depth = d;
+    }
+    return depth;
+}
+
 } // namespace
 
 bool make_message_window(const std::string& game_dir)
@@ -43,12 +57,7 @@ bool make_message_window(const std::string& game_dir)
             if (outside_rounded(x, y, width, height, radius))
                 continue;
             // Rings from the edge inwards: ink, three of gold, ink, then the paper.
-            int ring = 0;
-            while (ring < 6 && !outside_rounded(x - ring - 1, y - ring - 1, width - 2 * ring - 2,
-                                                height - 2 * ring - 2, radius) &&
-                   x - ring - 1 >= 0 && y - ring - 1 >= 0 && x + ring + 1 < width &&
-                   y + ring + 1 < height)
-                ++ring;
+            const int ring = depth_inside(x, y, width, height, radius, 5);
             Rgb colour;
             if (ring == 0 || ring == 4) {
                 colour = ink;
@@ -74,13 +83,6 @@ bool make_message_window(const std::string& game_dir)
             }
             put_pixel(panel, x, y, colour);
         }
-    // A kesbarite stud in each corner.
-    const int stud = 10;
-    for (int corner = 0; corner < 4; ++corner) {
-        const int x = corner % 2 == 0 ? 3 : width - 3 - stud;
-        const int y = corner / 2 == 0 ? 2 : height - 3 - stud;
-        draw_pixel_gem(panel, x, y, stud, kesbarite);
-    }
     if (contains_colour(panel, 8, 8, width - 16, height - 16, white)) {
         std::fprintf(stderr, "make_assets: the message window's paper holds the white key\n");
         return false;

@@ -64,7 +64,7 @@ void paint_castle(Image& img, Rgb stone, Rgb rim, Rgb window)
                             {243, 124, 249}, {249, 113, 257}, {229, 94, 237}};
     for (const Block& b : blocks) {
         fill_rect(img, b.left, b.top, b.right - b.left, ground - b.top, stone);
-        // Battlements: every other pair of pixels stands one row higher... or two.
+        // Battlements: two pixels up, one gap.
         for (int x = b.left; x < b.right; x += 3)
             fill_rect(img, x, b.top - 2, 2, 2, stone);
         // The sun is to the left: a thin warm edge on each left side.
@@ -98,8 +98,8 @@ void paint_title(Image& img)
         if (brightness > 0.8f)
             add_glint(img, x + 0.5f, y + 0.5f, 3, {200, 200, 255}, 0.5f);
     }
-    add_glow(img, sun_x, sun_y, 24, {255, 180, 110}, 0.6f);
-    fill_disc(img, sun_x, sun_y, 9, {255, 232, 180}, {255, 250, 230}, 0.5f);
+    add_glow(img, sun_x, sun_y, 22, {255, 170, 100}, 0.45f);
+    fill_disc(img, sun_x, sun_y, 9, {255, 236, 184}, {255, 250, 226}, 0.6f);
     for (int y = 20; y < 140; ++y)
         for (int x = 0; x < width; ++x) {
             const float band = smoothstep(20, 50, y) * (1 - smoothstep(100, 138, y));
@@ -267,7 +267,8 @@ void paint_course(Image& img)
         }
     // Blue mountains far off, then three ranges of hills, each nearer one greener.
     for (int x = 0; x < width; ++x) {
-        const float ridge = 86 - 22 * std::pow(1 - std::fabs(fractal_noise(x / 70.0f, 9, 4, 62) * 2 - 1), 2.0f);
+        const float peaks = 1 - std::fabs(fractal_noise(x / 70.0f, 9, 4, 62) * 2 - 1);
+        const float ridge = 86 - 22 * peaks * peaks;
         for (int y = static_cast<int>(ridge); y < height; ++y)
             put_pixel(img, x, y, mix({148, 168, 206}, {170, 190, 220}, (y - ridge) / 20.0f));
     }
@@ -340,7 +341,8 @@ void paint_records(Image& img)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const float d = std::hypot((x - 160) / 200.0f, (y - 130) / 160.0f);
-            const float fold = 0.85f + 0.15f * std::sin(x / 17.0f + 2 * value_noise(x / 40.0f, y / 60.0f, 131));
+            const float sway = 2 * value_noise(x / 40.0f, y / 60.0f, 131);
+            const float fold = 0.85f + 0.15f * std::sin(x / 17.0f + sway);
             put_pixel(img, x, y, scale(mix({58, 30, 84}, {12, 8, 26}, std::min(1.0f, d)), fold));
         }
     add_glow(img, 160, 140, 60, {170, 90, 220}, 0.35f);

@@ -66,7 +66,7 @@ std::vector<float> cancel_fall()
         // A soft square: the first three odd harmonics.
         const float tone = sine(phase) + sine(3 * phase) / 3 * 0.6f + sine(5 * phase) / 5 * 0.3f;
         const float envelope = fade_in(t, 0.004f) * fade_out(t, length, 0.08f);
-        out[i] = 0.38f * envelope * tone;
+        out[i] = 0.27f * envelope * tone;
     }
     return out;
 }
