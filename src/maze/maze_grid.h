@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+// The maze as one block of text: height lines of width cells, '1' wall, '0' floor,
+// 'G' goal, each line ended by a line feed but the last, which ends with NUL.
+// Cell (r, c) is the byte at r * (width + 1) + c.
+using MazeGrid = char*;
+
+// Set by the first generation, which seeds the shared pseudo-random generator.
+extern bool maze_seeded;
+
+// A new perfect maze with its goal in the bottom or right half, owned by the caller; nullptr
+// (with no allocation, seeding or draw) for a height below 5, a width below 3, an even
+// side, or when the block cannot be obtained.
+MazeGrid generate_maze(std::int32_t width, std::int32_t height);
+// Gives the grid's block back to the heap; nullptr is accepted.
+void release_maze(MazeGrid grid);
+
+// Grids handed out and released so far, so that a run's owner can be checked to balance them.
+extern long maze_grids_generated;
+extern long maze_grids_released;

@@ -1,0 +1,115 @@
+#include "maze/maze_run.h"
+
+#include "app/assets.h"
+#include "app/globals.h"
+#include "app/wait.h"
+#include "maze/maze_grid.h"
+#include "maze/maze_view.h"
+#include "platform/input.h"
+#include "platform/sound.h"
+#include "platform/time.h"
+#include "platform/window.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr int goal_pause_ms = 512;
+// A frame ends once more than this many clock milliseconds have passed since it began.
+constexpr std::uint32_t frame_floor_ms = 15;
+// Input is read again this many frames after an accepted one.
+constexpr int cooldown_frames = 4;
+
+}
+
+int run_maze()
+{
+    const std::int32_t side = 30 * selected_course + 31;
+    MazeGrid grid = generate_maze(side, side);
+    if (!grid)
+        return -1;
+    std::int32_t walker_row = 1;
+    std::int32_t walker_col = 1;
+    Facing facing = facing_down;
+    std::uint8_t step_count = 0;
+    int move_cooldown = 0;
+    if (quit_requested) {
+        release_maze(grid);
+        return -1;
+    }
+
+    for (;;) {
+        const std::int32_t frame_start = clock_ms();
+        clear_screen();
+        const int on_goal = draw_maze_view(grid, side, walker_col, walker_row, facing, step_count);
+        present_frame();
+        if (on_goal == 1) {
+            // The frame with the walker on the goal stays up through the pause.
+            play_sound(select_sound);
+            wait_ms(goal_pause_ms);
+            quit_requested = static_cast<std::uint8_t>(message_pump());
+            release_maze(grid);
+            return 0;
+        }
+        quit_requested = static_cast<std::uint8_t>(message_pump());
+
+        if (move_cooldown == 0) {
+            // Up, right, down, left, then cancel: the key first, then a fresh pad query.
+            int row_step = 0;
+            int col_step = 0;
+            bool moved = true;
+            if (key_held(key_up) || (joypad_state(1) & pad_up)) {
+                facing = facing_up;
+                row_step = -1;
+            } else if (key_held(key_right) || (joypad_state(1) & pad_right)) {
+                facing = facing_right;
+                col_step = 1;
+            } else if (key_held(key_down) || (joypad_state(1) & pad_down)) {
+                facing = facing_down;
+                row_step = 1;
+            } else if (key_held(key_left) || (joypad_state(1) & pad_left)) {
+                facing = facing_left;
+                col_step = -1;
+            } else if (key_held(key_escape) || (joypad_state(1) & pad_button_2)) {
+                // A cancel counts even when the window has just been closed.
+                play_sound(cancel_sound);
+                release_maze(grid);
+                return -1;
+            } else {
+                moved = false;
+            }
+            if (moved) {
+                // Against a wall the walker turns and steps on the spot.
+                ++step_count;
+                move_cooldown = 1;
+                const std::int32_t row = walker_row + row_step;
+                const std::int32_t col = walker_col + col_step;
+                if (grid[static_cast<std::size_t>(row) * (static_cast<std::size_t>(side) + 1) +
+                         static_cast<std::size_t>(col)] != '1') {
+                    walker_row = row;
+                    walker_col = col;
+                }
+            }
+        }
+
+        // Busy-wait with the window serviced; drawing time counts towards the frame.
+        for (;;) {
+            const int pump = message_pump();
+            quit_requested = static_cast<std::uint8_t>(pump);
+            if (pump == -1)
+                break;
+            // Unsigned difference, so the clock's wrap-around cannot stall a frame.
+            if (static_cast<std::uint32_t>(clock_ms()) - static_cast<std::uint32_t>(frame_start) >
+                frame_floor_ms)
+                break;
+        }
+
+        if (move_cooldown != 0 && ++move_cooldown > cooldown_frames)
+            move_cooldown = 0;
+        if (quit_requested) {
+            release_maze(grid);
+            return -1;
+        }
+    }
+}
