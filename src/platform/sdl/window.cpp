@@ -66,6 +66,7 @@ void destroy_window()
         SDL_DestroyWindow(window);
     renderer = nullptr;
     window = nullptr;
+    forget_held_input();
 }
 
 void handle_window_event(const SDL_WindowEvent& event)
@@ -249,6 +250,9 @@ int initialise_platform()
     SDL_StopTextInput();
     SDL_DisableScreenSaver();
     // Joypads, text and sound each fail on their own; the game runs without them.
+    // SDL drops pad input while no window has its keyboard focus, which a headless display
+    // never gives; the pump itself holds the game while the window is inactive.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         open_joypads();
     open_text();
@@ -265,7 +269,6 @@ void shutdown_platform()
     release_pictures();
     close_joypads();
     destroy_window();
-    forget_held_input();
     SDL_Quit();
     initialised = false;
 }
