@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <fstream>
 
+// fontconfig loses one node while parsing its own configuration, once per process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 std::string make_temp_folder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvandel_sdl_XXXXXX").string();
