@@ -17,6 +17,7 @@ struct Sound {
     int next_voice = 0;
 };
 
+bool audio_subsystem = false;
 bool audio_open = false;
 std::vector<Sound> sounds;
 Mix_Music* music = nullptr;
@@ -45,11 +46,10 @@ void open_sound(bool log)
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     // About 23 ms of buffer: close enough behind a key press, safe on a busy machine.
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    audio_open = true;
+    // Without a device the subsystem stays up until shutdown all the same: quitting it
+    // here waits for ALSA's device watcher, a tenth of a second of start-up.
+    audio_subsystem = true;
+    audio_open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
 }
 
 void release_sound()
@@ -63,9 +63,11 @@ void release_sound()
     if (audio_open) {
         Mix_CloseAudio();
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    if (audio_subsystem)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio_open = false;
+    audio_subsystem = false;
 }
 
 int sound_channel(int sound, int voice)
