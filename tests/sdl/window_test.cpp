@@ -111,7 +111,7 @@ TEST_F(Window, ShutdownStopsMusicAndReleasesEverything)
 }
 
 // Runs this test program again with one test and extra environment; gives its exit status.
-int run_child(const char* test, const std::vector<std::string>& environment)
+int run_child(const char* test, std::vector<std::string> environment)
 {
     const pid_t child = fork();
     if (child == 0) {
@@ -135,6 +135,33 @@ TEST(StartUp, DISABLED_FailsLeavingNothingOpen)
     ASSERT_EQ(initialise_platform(), -1);
     EXPECT_EQ(SDL_WasInit(0), 0u);
     EXPECT_EQ(message_pump(), -1);
+}
+
+// Run only in a child process by the test below, with fontconfig knowing no font at all.
+TEST(StartUp, DISABLED_RunsWithoutAFont)
+{
+    set_log_output(0);
+    ASSERT_EQ(initialise_platform(), 0);
+    set_font_size(18);
+    clear_screen();
+    draw_text(10, 10, "終了", make_colour(255, 255, 255));
+    draw_formatted_text(10, 40, make_colour(255, 255, 255), "%d", 7);
+    EXPECT_EQ(text_rasterisations(), 0);
+    for (std::uint32_t p : read_screen())
+        ASSERT_EQ(p, 0u);
+    present_frame();
+    EXPECT_EQ(message_pump(), 0);
+    shutdown_platform();
+}
+
+TEST(StartUp, NoFontMeansNoTextButTheGameRuns)
+{
+    const std::string folder = make_temp_folder();
+    write_file(folder + "/fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
+    EXPECT_EQ(run_child("RunsWithoutAFont", {"XDG_RUNTIME_DIR=" + folder, "SDL_VIDEODRIVER=offscreen",
+                                             "SDL_AUDIODRIVER=dummy", "FONTCONFIG_FILE=" + folder + "/fonts.conf"}),
+              0);
+    remove_folder(folder);
 }
 
 TEST(StartUp, SecondCopyFails)

@@ -8,39 +8,35 @@ namespace {
 
 constexpr int icon_sizes[] = {64, 48, 32};
 
-// A cut gem in the colours of the goal's kesbarite: light crown, deep pavilion.
+// A cut gem in the colours of the goal's kesbarite: a flat crown over a pointed pavilion,
+// light on the crown, deep and light facets below.
 SDL_Surface* drawn_gem(int size)
 {
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!icon)
         return nullptr;
+    const double top = size * 0.12;     // the table
+    const double girdle = size * 0.38;  // the widest line
+    const double point = size * 0.92;
     const double half = size / 2.0;
-    const double crown = size * 0.38;  // the table's line, from the top
     for (int y = 0; y < size; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(icon->pixels) + y * icon->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(icon->pixels) + y * icon->pitch);
         for (int x = 0; x < size; ++x) {
-            const double cx = x + 0.5 - half;
-            const double cy = y + 0.5;
-            Uint32 pixel = 0;
-            const double top = size * 0.12;
-            const double width_at_y =
-                cy < crown ? half * (0.55 + 0.4 * (cy - top) / (crown - top)) : half * 0.95 * (size * 0.92 - cy) / (size * 0.92 - crown);
-            if (cy >= top && cy <= size * 0.92 && cx * cx <= width_at_y * width_at_y) {
-                const bool left = cx < 0;
-                const bool facet = static_cast<int>((cx + half) / (size / 6.0)) % 2 == 0;
-                Uint8 r = 40, g = 170, b = 200;
-                if (cy < crown) {
-                    r = left ? 150 : 110;
-                    g = 235;
-                    b = 245;
-                } else if (facet == left) {
-                    r = 20;
-                    g = 120;
-                    b = 170;
-                }
-                pixel = 0xFF000000u | (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+            const double dx = x + 0.5 - half;
+            const double dy = y + 0.5;
+            // Half the gem's width on this line: widening over the crown, narrowing to the point.
+            const double reach = dy < girdle ? half * (0.55 + 0.4 * (dy - top) / (girdle - top))
+                                             : half * 0.95 * (point - dy) / (point - girdle);
+            if (dy < top || dy > point || dx * dx > reach * reach) {
+                row[x] = 0;  // transparent
+                continue;
             }
-            row[x] = pixel;
+            Uint32 colour = 0x28AAC8;  // light facet
+            if (dy < girdle)
+                colour = dx < 0 ? 0x96EBF5 : 0x6EEBF5;
+            else if ((static_cast<int>((dx + half) / (size / 6.0)) % 2 == 0) == (dx < 0))
+                colour = 0x1478AA;  // deep facet
+            row[x] = 0xFF000000u | colour;
         }
     }
     return icon;
