@@ -135,6 +135,14 @@ TEST(StartUp, DISABLED_FailsLeavingNothingOpen)
     ASSERT_EQ(initialise_platform(), -1);
     EXPECT_EQ(SDL_WasInit(0), 0u);
     EXPECT_EQ(message_pump(), -1);
+    // Not even the lock (unless another copy holds it): a copy started once the display is
+    // back is not turned away.
+    const std::string lock = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/orvandel.lock";
+    const int fd = std::getenv("LOCK_SHOULD_BE_FREE") ? open(lock.c_str(), O_RDWR) : -1;
+    if (fd != -1) {
+        EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+        close(fd);
+    }
 }
 
 // Run only in a child process by the test below, with fontconfig knowing no font at all.
@@ -181,7 +189,7 @@ TEST(StartUp, SecondCopyFails)
 TEST(StartUp, NoDisplayFails)
 {
     const std::string folder = make_temp_folder();
-    EXPECT_EQ(run_child("FailsLeavingNothingOpen", {"XDG_RUNTIME_DIR=" + folder,
+    EXPECT_EQ(run_child("FailsLeavingNothingOpen", {"XDG_RUNTIME_DIR=" + folder, "LOCK_SHOULD_BE_FREE=1",
                                                     "SDL_VIDEODRIVER=no_such_driver"}),
               0);
     remove_folder(folder);

@@ -10,7 +10,7 @@
 
 namespace {
 
-// Held from the first successful start-up to the end of the process.
+// Held from a successful start-up to the end of the process.
 int lock_fd = -1;
 
 // A folder only this user can write: the session's runtime folder, else one under home.
@@ -59,4 +59,11 @@ bool take_instance_lock()
     }
     lock_fd = fd;
     return true;
+}
+
+void release_instance_lock()
+{
+    if (lock_fd != -1)
+        close(lock_fd);
+    lock_fd = -1;
 }

@@ -49,3 +49,5 @@ void set_x11_icons(SDL_Window* window, SDL_Surface* const* icons, int count);
 void remove_maximise_box(SDL_Window* window);
 // Advisory lock held while this copy runs; false when another copy holds it.
 bool take_instance_lock();
+// Only for a start-up that failed after taking it.
+void release_instance_lock();

@@ -235,6 +235,7 @@ int initialise_platform()
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "orvandel: no display: %s\n", SDL_GetError());
+        release_instance_lock();
         return -1;
     }
     initialised = true;
@@ -245,6 +246,7 @@ int initialise_platform()
         destroy_window();
         SDL_Quit();
         initialised = false;
+        release_instance_lock();
         return -1;
     }
     SDL_StopTextInput();
