@@ -1,0 +1,138 @@
+// One maze frame as the maze view draws it: 400 floor tiles, 441 cells (walls and floor
+// cut from one sheet), the goal and the walker, then the present. The same work straight
+// through SDL beside it is the bare figure the platform is held to.
+#include "bench_support.h"
+#include "platform/pictures.h"
+#include "platform/sdl/test_hooks.h"
+#include "platform/window.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr int tile = 24;
+
+struct Cuts {
+    int floor, wall, goal, walker;
+};
+
+Cuts load_cuts()
+{
+    set_colour_key(255, 255, 255);
+    const int castle = load_picture("graphics\\icon\\castle01_c.png");
+    const int icons = load_picture("graphics\\icon\\my0031.png");
+    set_colour_key(0, 117, 117);
+    const int walker_sheet = load_picture("graphics\\icon\\akich_b.png");
+    return Cuts{cut_picture(0, 128, tile, tile, castle), cut_picture(12, 216, tile, tile, castle),
+                cut_picture(312, 360, tile, tile, icons), cut_picture(72, 198, tile, tile, walker_sheet)};
+}
+
+void BM_MazeFrame(benchmark::State& state)
+{
+    set_log_output(0);
+    set_screen_mode(480, 480, 32, 60);
+    if (initialise_platform() != 0) {
+        state.SkipWithError("no display");
+        return;
+    }
+    const Cuts cuts = load_cuts();
+    for (auto _ : state) {
+        clear_screen();
+        for (int row = 0; row < 20; ++row)
+            for (int col = 0; col < 20; ++col)
+                draw_picture(col * tile, row * tile, cuts.floor, 1);
+        for (int row = 0; row < 21; ++row)
+            for (int col = 0; col < 21; ++col)
+                draw_picture(col * tile - 12, row * tile - 12, (row * col) % 3 ? cuts.wall : cuts.floor, 1);
+        draw_picture(324, 324, cuts.goal, 1);
+        draw_picture(228, 228, cuts.walker, 1);
+        present_frame();
+    }
+    state.SetLabel(presents_wait_for_vsync() ? "vsync" : "sleeps to 1/60 s");
+    shutdown_platform();
+}
+BENCHMARK(BM_MazeFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(3.0);
+
+// The same frame straight through SDL: one texture per sheet, batching on; free-running,
+// or paced to 60 frames a second as the game's present is.
+void BM_MazeFrameBareSdl(benchmark::State& state)
+{
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && std::strcmp(driver, "software") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no display");
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480, 480, 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_Texture* sheets[3] = {};
+    const char* files[3] = {"graphics/icon/castle01_c.png", "graphics/icon/my0031.png", "graphics/icon/akich_b.png"};
+    for (int i = 0; i < 3; ++i) {
+        SDL_Surface* s = IMG_Load(files[i]);
+        SDL_SetColorKey(s, SDL_TRUE, i == 2 ? SDL_MapRGB(s->format, 0, 117, 117) : SDL_MapRGB(s->format, 255, 255, 255));
+        sheets[i] = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+    }
+    const SDL_Rect floor{0, 128, tile, tile}, wall{12, 216, tile, tile}, goal{312, 360, tile, tile},
+        walker{72, 198, tile, tile};
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (int row = 0; row < 20; ++row)
+            for (int col = 0; col < 20; ++col) {
+                const SDL_Rect to{col * tile, row * tile, tile, tile};
+                SDL_RenderCopy(renderer, sheets[0], &floor, &to);
+            }
+        for (int row = 0; row < 21; ++row)
+            for (int col = 0; col < 21; ++col) {
+                const SDL_Rect to{col * tile - 12, row * tile - 12, tile, tile};
+                SDL_RenderCopy(renderer, sheets[0], (row * col) % 3 ? &wall : &floor, &to);
+            }
+        const SDL_Rect goal_to{324, 324, tile, tile};
+        SDL_RenderCopy(renderer, sheets[1], &goal, &goal_to);
+        const SDL_Rect to{228, 228, tile, tile};
+        SDL_RenderCopy(renderer, sheets[2], &walker, &to);
+        SDL_RenderPresent(renderer);
+        if (state.range(0)) {
+            // Paced like a 60 Hz display: the next frame starts at the next 1/60 s boundary.
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            const auto period = std::chrono::microseconds(1000000 / 60);
+            std::this_thread::sleep_for(period - now % period);
+        }
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    state.SetLabel(info.name);
+    for (SDL_Texture* t : sheets)
+        SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+BENCHMARK(BM_MazeFrameBareSdl)
+    ->ArgName("paced")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->MinTime(3.0);
+
+}
+
+int main(int argc, char** argv)
+{
+    if (chdir(bench::asset_folder().c_str()) != 0)
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bench::remove_asset_folder();
+    return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+// What the parts of the SDL platform share among themselves; game code never sees it.
+
+// The open window and its renderer; null before start-up and once the window is closed.
+SDL_Window* sdl_window();
+SDL_Renderer* sdl_renderer();
+// Handles every pending event; true once the window is closed or was never opened.
+// While the window is inactive or minimised it sleeps until that changes.
+bool pump_events();
+// The window has the focus and is not minimised.
+bool window_active();
+
+// A path as the program writes it, with the file system's separators.
+std::string file_path(const char* path);
+
+// Held keys, mouse buttons and joypads, fed by pump_events.
+void note_key_event(const SDL_KeyboardEvent& key);
+void note_mouse_event(const SDL_Event& event);
+void forget_held_input();
+// DirectInput scan code of an SDL scan code; 0 for a key that has none.
+int direct_input_code(SDL_Scancode code);
+
+void open_joypads();
+void note_joypad_event(const SDL_Event& event);
+void close_joypads();
+// Connected pads in the order they came, the first being joypad 1.
+int joypad_count();
+// Bits of the connected pad at index (0 first), from SDL's last update.
+int joypad_bits(int index);
+
+// Textures die with the renderer; pictures and texts make theirs again on demand.
+void release_picture_textures();
+void release_pictures();
+void open_text();
+void release_text_textures();
+void release_text();
+// With log false, the sound libraries are kept from writing to stderr too.
+void open_sound(bool log);
+void release_sound();
+
+// The window icon: the game's own PNGs when present, else one drawn here.
+void set_icon(SDL_Window* window);
+// What X11 takes that SDL does not set: every icon size at once, and a frame without
+// a maximise box. Nothing on other video drivers.
+void set_x11_icons(SDL_Window* window, SDL_Surface* const* icons, int count);
+void remove_maximise_box(SDL_Window* window);
+// Advisory lock held while this copy runs; false when another copy holds it.
+bool take_instance_lock();
+// Only for a start-up that failed after taking it.
+void release_instance_lock();

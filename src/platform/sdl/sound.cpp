@@ -1,0 +1,135 @@
+#include "platform/sound.h"
+
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/test_hooks.h"
+
+#include <SDL_mixer.h>
+
+#include <vector>
+
+namespace {
+
+// Each effect owns this many mixer channels, side by side, and plays on them in turn.
+constexpr int voices = 3;
+
+struct Sound {
+    Mix_Chunk* chunk = nullptr;
+    int next_voice = 0;
+};
+
+bool audio_subsystem = false;
+bool audio_open = false;
+std::vector<Sound> sounds;
+Mix_Music* music = nullptr;
+void* music_file = nullptr;  // the whole file; the mixer reads the music from it as it plays
+
+// ALSA reports to stderr on its own, on a machine without a sound card for instance.
+extern "C" void discard_alsa_report(const char*, int, const char*, int, const char*, ...) {}
+
+void quieten_alsa()
+{
+    using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+    // Kept loaded: the handler stays installed for the life of the process.
+    static void* alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa)
+        return;
+    if (auto set_handler = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler")))
+        set_handler(discard_alsa_report);
+}
+
+}
+
+void open_sound(bool log)
+{
+    if (!log)
+        quieten_alsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return;
+    // About 23 ms of buffer: close enough behind a key press, safe on a busy machine.
+    // Without a device the subsystem stays up until shutdown all the same: quitting it
+    // here waits for ALSA's device watcher, a tenth of a second of start-up.
+    audio_subsystem = true;
+    audio_open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
+void release_sound()
+{
+    stop_music();
+    if (audio_open)
+        Mix_HaltChannel(-1);
+    for (Sound& s : sounds)
+        Mix_FreeChunk(s.chunk);
+    sounds.clear();
+    if (audio_open) {
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (audio_subsystem)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio_open = false;
+    audio_subsystem = false;
+}
+
+int sound_channel(int sound, int voice)
+{
+    if (sound < 0 || static_cast<std::size_t>(sound) >= sounds.size() || voice < 0 || voice >= voices)
+        return -1;
+    return sound * voices + voice;
+}
+
+int load_sound(const char* path)
+{
+    // Without a device nothing could be heard; the handle says so.
+    if (!audio_open)
+        return -1;
+    Mix_Chunk* chunk = Mix_LoadWAV(file_path(path).c_str());
+    if (!chunk)
+        return -1;
+    const int handle = static_cast<int>(sounds.size());
+    if (Mix_AllocateChannels((handle + 1) * voices) < (handle + 1) * voices) {
+        Mix_FreeChunk(chunk);
+        return -1;
+    }
+    sounds.push_back(Sound{chunk, 0});
+    return handle;
+}
+
+void play_sound(int sound)
+{
+    if (!audio_open || sound < 0 || static_cast<std::size_t>(sound) >= sounds.size())
+        return;
+    Sound& s = sounds[sound];
+    const int channel = sound_channel(sound, s.next_voice);
+    s.next_voice = (s.next_voice + 1) % voices;
+    // A voice still sounding is cut off and starts again from the beginning.
+    Mix_HaltChannel(channel);
+    Mix_PlayChannel(channel, s.chunk, 0);
+}
+
+int play_music(const char* path)
+{
+    stop_music();
+    if (!audio_open)
+        return -1;
+    std::size_t size = 0;
+    music_file = SDL_LoadFile(file_path(path).c_str(), &size);
+    if (!music_file)
+        return -1;
+    music = Mix_LoadMUS_RW(SDL_RWFromConstMem(music_file, static_cast<int>(size)), 1);
+    if (!music || Mix_PlayMusic(music, -1) != 0) {
+        stop_music();
+        return -1;
+    }
+    return 0;
+}
+
+void stop_music()
+{
+    if (music) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music);
+    }
+    music = nullptr;
+    SDL_free(music_file);
+    music_file = nullptr;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+// Looks inside the SDL platform for its tests and benchmarks; the game never includes it.
+
+// The frame drawn so far, row by row, as 0xRRGGBB; empty without a window.
+std::vector<std::uint32_t> read_screen();
+// Whether presenting relies on the renderer's vsync rather than sleeping to a boundary.
+bool presents_wait_for_vsync();
+// How many texts have been rasterised since start-up.
+int text_rasterisations();
+// The mixer channel of one voice (0 to 2) of a sound; -1 for a bad sound.
+int sound_channel(int sound, int voice);

@@ -1,0 +1,175 @@
+#include "platform/text.h"
+
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/test_hooks.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+// Japanese fixed-pitch gothic faces, best first; fontconfig always answers something,
+// so a face counts only when the family it returns is the one asked for.
+const char* const face_names[] = {"IPAGothic", "TakaoGothic", "VL Gothic", "Noto Sans Mono CJK JP"};
+
+struct RenderedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+std::string face_file;
+int face_index = 0;
+bool text_ready = false;
+int font_size = 18;
+std::map<int, TTF_Font*> fonts;  // by size
+std::unordered_map<std::string, RenderedText> rendered;
+int rasterisations = 0;
+
+// The game draws a few dozen distinct texts; a runaway caller must not grow this for ever.
+constexpr std::size_t rendered_limit = 512;
+
+bool find_face()
+{
+    for (const char* name : face_names) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+        if (!pattern)
+            continue;
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPatternDestroy(pattern);
+        if (!match)
+            continue;
+        bool same_family = false;
+        FcChar8* family = nullptr;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+            same_family = same_family || std::strcmp(reinterpret_cast<const char*>(family), name) == 0;
+        FcChar8* file = nullptr;
+        if (same_family && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            face_file = reinterpret_cast<const char*>(file);
+            if (FcPatternGetInteger(match, FC_INDEX, 0, &face_index) != FcResultMatch)
+                face_index = 0;
+            FcPatternDestroy(match);
+            return true;
+        }
+        FcPatternDestroy(match);
+    }
+    return false;
+}
+
+TTF_Font* current_font()
+{
+    auto found = fonts.find(font_size);
+    if (found != fonts.end())
+        return found->second;
+    TTF_Font* font = TTF_OpenFontIndex(face_file.c_str(), font_size, face_index);
+    if (font) {
+        // Bold stands in for the weight 600 the game was drawn with: dense kanji stay legible.
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        TTF_SetFontHinting(font, TTF_HINTING_MONO);
+    }
+    fonts[font_size] = font;
+    return font;
+}
+
+const RenderedText* rendered_text(const char* text, Colour colour)
+{
+    std::string key = std::to_string(font_size) + ':' + std::to_string(colour) + ':' + text;
+    auto found = rendered.find(key);
+    if (found != rendered.end())
+        return &found->second;
+    TTF_Font* font = current_font();
+    if (!font || !*text)
+        return nullptr;
+    const SDL_Colour fg{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8), static_cast<Uint8>(colour),
+                        255};
+    // Solid: one colour, no smoothing at the edges.
+    SDL_Surface* surface = TTF_RenderUTF8_Solid(font, text, fg);
+    if (!surface)
+        return nullptr;
+    ++rasterisations;
+    RenderedText out;
+    out.texture = SDL_CreateTextureFromSurface(sdl_renderer(), surface);
+    out.width = surface->w;
+    out.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!out.texture)
+        return nullptr;
+    SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    if (rendered.size() >= rendered_limit)
+        release_text_textures();
+    return &rendered.emplace(std::move(key), out).first->second;
+}
+
+}
+
+void open_text()
+{
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "orvandel: no text: %s\n", TTF_GetError());
+        return;
+    }
+    if (!find_face()) {
+        std::fprintf(stderr, "orvandel: no text: no Japanese gothic font (IPAGothic) found\n");
+        TTF_Quit();
+        return;
+    }
+    text_ready = true;
+}
+
+void release_text_textures()
+{
+    for (auto& entry : rendered)
+        SDL_DestroyTexture(entry.second.texture);
+    rendered.clear();
+}
+
+void release_text()
+{
+    release_text_textures();
+    for (auto& entry : fonts)
+        if (entry.second)
+            TTF_CloseFont(entry.second);
+    fonts.clear();
+    if (text_ready)
+        TTF_Quit();
+    text_ready = false;
+}
+
+int text_rasterisations() { return rasterisations; }
+
+Colour make_colour(int red, int green, int blue)
+{
+    return (static_cast<Colour>(red & 255) << 16) | (static_cast<Colour>(green & 255) << 8) |
+           static_cast<Colour>(blue & 255);
+}
+
+void set_font_size(int size)
+{
+    if (size > 0)
+        font_size = size;
+}
+
+void draw_text(int x, int y, const char* text, Colour colour, Colour)
+{
+    if (!text_ready || !text || !sdl_renderer())
+        return;
+    if (const RenderedText* r = rendered_text(text, colour)) {
+        const SDL_Rect target{x, y, r->width, r->height};
+        SDL_RenderCopy(sdl_renderer(), r->texture, nullptr, &target);
+    }
+}
+
+void draw_formatted_text(int x, int y, Colour colour, const char* format, long long value)
+{
+    if (format)
+        draw_text(x, y, format_value(format, value).c_str(), colour);
+}

@@ -1,0 +1,313 @@
+#include "platform/window.h"
+
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/test_hooks.h"
+#include "platform/time.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+struct Settings {
+    bool log = true;
+    bool windowed = true;
+    std::string title = "ORVANDEL";
+    int width = 480;
+    int height = 480;
+};
+
+Settings settings;
+bool initialised = false;
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+Uint32 window_id = 0;
+bool focused = true;
+bool minimised = false;
+bool vsync = false;
+std::int64_t next_retrace_us = 0;
+
+constexpr std::int64_t retrace_period_us = 1000000 / 60;
+// The pump's pause while the window is inactive, as a minimised game should idle.
+constexpr int inactive_sleep_ms = 25;
+
+void discard_log(void*, int, SDL_LogPriority, const char*) {}
+
+bool headless_driver()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+void choose_renderer()
+{
+    // Measured: with no GPU the software renderer draws a maze frame four times cheaper
+    // than OpenGL on llvmpipe and starts faster. SDL_RENDER_DRIVER still overrides it.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    // Naming a driver turns batching off unless asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    // Otherwise the software renderer presents through OpenGL on X11.
+    if (driver && std::strcmp(driver, "software") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
+void destroy_window()
+{
+    release_picture_textures();
+    release_text_textures();
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (window)
+        SDL_DestroyWindow(window);
+    renderer = nullptr;
+    window = nullptr;
+    forget_held_input();
+}
+
+void handle_window_event(const SDL_WindowEvent& event)
+{
+    if (event.windowID != window_id)
+        return;
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        destroy_window();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        focused = false;
+        // Keys let go elsewhere send no release here.
+        forget_held_input();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        minimised = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        minimised = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void handle_event(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        destroy_window();
+        break;
+    case SDL_WINDOWEVENT:
+        handle_window_event(event.window);
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE)
+            note_mouse_event(event);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        note_key_event(event.key);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+        note_mouse_event(event);
+        break;
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+        note_joypad_event(event);
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET:
+        // The textures' contents are gone; they are made again at their next draw.
+        release_picture_textures();
+        release_text_textures();
+        break;
+    default:
+        break;
+    }
+}
+
+void wait_for_retrace()
+{
+    if (vsync)
+        return;
+    // No retrace to wait for: sleep to the next 1/60 s boundary instead.
+    const std::int64_t now = clock_us();
+    if (next_retrace_us <= now)
+        next_retrace_us = (now / retrace_period_us + 1) * retrace_period_us;
+    std::this_thread::sleep_for(std::chrono::microseconds(next_retrace_us - now));
+    next_retrace_us += retrace_period_us;
+}
+
+bool open_window()
+{
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (!settings.windowed)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              settings.width, settings.height, flags);
+    if (!window)
+        return false;
+    window_id = SDL_GetWindowID(window);
+    set_icon(window);
+    if (settings.windowed)
+        remove_maximise_box(window);
+
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = driver && std::strcmp(driver, "software") == 0;
+    renderer = SDL_CreateRenderer(window, -1, software ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer)
+        return false;
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer, &info);
+    // Virtual displays have no retrace, whatever the renderer claims.
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) && std::strcmp(info.name, "software") != 0 &&
+            !headless_driver();
+    next_retrace_us = 0;
+    if (!settings.windowed)
+        SDL_RenderSetLogicalSize(renderer, settings.width, settings.height);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_ShowWindow(window);
+    return true;
+}
+
+}
+
+SDL_Window* sdl_window() { return window; }
+SDL_Renderer* sdl_renderer() { return renderer; }
+bool window_active() { return window && focused && !minimised; }
+
+std::string file_path(const char* path)
+{
+    std::string out = path ? path : "";
+    for (char& c : out)
+        if (c == '\\')
+            c = '/';
+    return out;
+}
+
+bool pump_events()
+{
+    for (;;) {
+        SDL_Event event;
+        while (initialised && SDL_PollEvent(&event))
+            handle_event(event);
+        if (!window)
+            return true;
+        if (window_active())
+            return false;
+        SDL_Delay(inactive_sleep_ms);
+    }
+}
+
+void set_log_output(int on) { settings.log = on != 0; }
+void change_window_mode(int windowed) { settings.windowed = windowed != 0; }
+void set_window_title(const char* title) { settings.title = title ? title : ""; }
+// The one icon is built in (or read beside the game); there is no resource table.
+void set_window_icon(int) {}
+
+void set_screen_mode(int width, int height, int, int)
+{
+    if (width > 0 && height > 0) {
+        settings.width = width;
+        settings.height = height;
+    }
+}
+
+int initialise_platform()
+{
+    if (initialised)
+        return 0;
+    if (!take_instance_lock())
+        return -1;
+    if (!settings.log)
+        SDL_LogSetOutputFunction(discard_log, nullptr);
+    choose_renderer();
+    // Our own windows should not keep the screen dark.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "orvandel: no display: %s\n", SDL_GetError());
+        release_instance_lock();
+        return -1;
+    }
+    initialised = true;
+    focused = true;
+    minimised = false;
+    if (!open_window()) {
+        std::fprintf(stderr, "orvandel: cannot open the window: %s\n", SDL_GetError());
+        destroy_window();
+        SDL_Quit();
+        initialised = false;
+        release_instance_lock();
+        return -1;
+    }
+    SDL_StopTextInput();
+    SDL_DisableScreenSaver();
+    // Joypads, text and sound each fail on their own; the game runs without them.
+    // SDL drops pad input while no window has its keyboard focus, which a headless display
+    // never gives; the pump itself holds the game while the window is inactive.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        open_joypads();
+    open_text();
+    open_sound(settings.log);
+    return 0;
+}
+
+void shutdown_platform()
+{
+    if (!initialised)
+        return;
+    release_sound();
+    release_text();
+    release_pictures();
+    close_joypads();
+    destroy_window();
+    SDL_Quit();
+    initialised = false;
+}
+
+int message_pump() { return pump_events() ? -1 : 0; }
+
+void clear_screen()
+{
+    if (!renderer)
+        return;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+}
+
+void present_frame()
+{
+    // Like every call that shows something, it holds the game while the window is inactive.
+    if (pump_events())
+        return;
+    SDL_RenderPresent(renderer);
+    wait_for_retrace();
+}
+
+std::vector<std::uint32_t> read_screen()
+{
+    std::vector<std::uint32_t> pixels;
+    if (!renderer)
+        return pixels;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    pixels.resize(static_cast<std::size_t>(width) * height);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
+        pixels.clear();
+    for (std::uint32_t& p : pixels)
+        p &= 0xFFFFFF;
+    return pixels;
+}
+
+bool presents_wait_for_vsync() { return vsync; }

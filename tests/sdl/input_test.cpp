@@ -1,0 +1,150 @@
+#include "platform/input.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/window.h"
+#include "sdl_test_support.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using Input = Platform;
+
+TEST(ScanCodes, TableGivesDirectInputNumbers)
+{
+    const struct {
+        SDL_Scancode sdl;
+        int direct_input;
+    } cases[] = {
+        {SDL_SCANCODE_ESCAPE, key_escape},
+        {SDL_SCANCODE_RETURN, key_enter},
+        {SDL_SCANCODE_KP_ENTER, key_numpad_enter},
+        {SDL_SCANCODE_UP, key_up},
+        {SDL_SCANCODE_LEFT, key_left},
+        {SDL_SCANCODE_RIGHT, key_right},
+        {SDL_SCANCODE_DOWN, key_down},
+        {SDL_SCANCODE_KP_8, 72},
+        {SDL_SCANCODE_KP_4, 75},
+        {SDL_SCANCODE_KP_6, 77},
+        {SDL_SCANCODE_KP_2, 80},
+        {SDL_SCANCODE_CAPSLOCK, key_caps_lock},
+        {SDL_SCANCODE_INTERNATIONAL2, key_kana},
+        {SDL_SCANCODE_LANG5, key_kanji},
+        {SDL_SCANCODE_1, 2},
+        {SDL_SCANCODE_0, 11},
+        {SDL_SCANCODE_Q, 16},
+        {SDL_SCANCODE_A, 30},
+        {SDL_SCANCODE_Z, 44},
+        {SDL_SCANCODE_M, 50},
+        {SDL_SCANCODE_SPACE, 57},
+        {SDL_SCANCODE_F1, 59},
+        {SDL_SCANCODE_F10, 68},
+        {SDL_SCANCODE_F11, 87},
+        {SDL_SCANCODE_F12, 88},
+        {SDL_SCANCODE_LCTRL, 29},
+        {SDL_SCANCODE_RCTRL, 157},
+        {SDL_SCANCODE_LSHIFT, 42},
+        {SDL_SCANCODE_RSHIFT, 54},
+        {SDL_SCANCODE_LALT, 56},
+        {SDL_SCANCODE_RALT, 184},
+        {SDL_SCANCODE_KP_DIVIDE, 181},
+        {SDL_SCANCODE_HOME, 199},
+        {SDL_SCANCODE_PAGEUP, 201},
+        {SDL_SCANCODE_END, 207},
+        {SDL_SCANCODE_PAGEDOWN, 209},
+        {SDL_SCANCODE_INSERT, 210},
+        {SDL_SCANCODE_DELETE, 211},
+        {SDL_SCANCODE_INTERNATIONAL3, 125},  // yen
+        {SDL_SCANCODE_UNKNOWN, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(direct_input_code(c.sdl), c.direct_input) << SDL_GetScancodeName(c.sdl);
+
+    // Apart from the few keys that are one key on different layouts, codes are not shared.
+    int owners[256] = {};
+    for (int sdl = 1; sdl < SDL_NUM_SCANCODES; ++sdl) {
+        const int code = direct_input_code(static_cast<SDL_Scancode>(sdl));
+        ASSERT_GE(code, 0);
+        ASSERT_LT(code, 256);
+        if (code != 0)
+            ++owners[code];
+    }
+    for (int code = 0; code < 256; ++code) {
+        if (code != 0x2B && code != key_kana && code != key_kanji && code != 0xA0 && code != 0xB7) {
+            EXPECT_LE(owners[code], 1) << code;
+        }
+    }
+    EXPECT_GE(std::count_if(std::begin(owners), std::end(owners), [](int n) { return n > 0; }), 120);
+}
+
+TEST_F(Input, HeldTableFollowsKeyEventsNotRepeats)
+{
+    push(key_event(SDL_SCANCODE_KP_ENTER, true));
+    push(key_event(SDL_SCANCODE_UP, true));
+    EXPECT_EQ(key_held(key_numpad_enter), 1);
+    EXPECT_EQ(key_held(key_enter), 0);
+    EXPECT_EQ(key_held(key_up), 1);
+    push(key_event(SDL_SCANCODE_UP, false));
+    // A repeat arriving after the release (as Xvfb sends them) does not hold the key again.
+    push(key_event(SDL_SCANCODE_UP, true, true));
+    EXPECT_EQ(key_held(key_up), 0);
+    EXPECT_EQ(key_held(key_numpad_enter), 1);
+    // Focus lost elsewhere: nothing is held any more.
+    push(window_event(SDL_WINDOWEVENT_FOCUS_LOST));
+    push(window_event(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(key_held(key_numpad_enter), 0);
+    EXPECT_EQ(key_held(-1), 0);
+    EXPECT_EQ(key_held(256), 0);
+}
+
+TEST_F(Input, KeyHeldOnEntryCountsOnlyAfterReleaseAndANewPress)
+{
+    push(key_event(SDL_SCANCODE_A, true));
+    ASSERT_EQ(message_pump(), 0);
+    Script script({
+        {30, key_event(SDL_SCANCODE_B, true)},      // pressed while A is still held
+        {30, key_event(SDL_SCANCODE_A, false)},
+        {30, key_event(SDL_SCANCODE_A, true, true)},  // a repeat is no new press
+        {0, key_event(SDL_SCANCODE_B, false)},
+        {30, key_event(SDL_SCANCODE_RETURN, true)},
+    });
+    EXPECT_EQ(wait_for_input(), key_enter);
+}
+
+TEST_F(Input, LockAndModeKeysNeverWake)
+{
+    for (SDL_Scancode code : {SDL_SCANCODE_CAPSLOCK, SDL_SCANCODE_INTERNATIONAL2, SDL_SCANCODE_LANG5})
+        push(key_event(code, true));
+    Script script({{30, key_event(SDL_SCANCODE_Z, true)}});
+    EXPECT_EQ(wait_for_input(), 44);
+}
+
+TEST_F(Input, MouseButtonInsideTheWindowWakesWithMinusOne)
+{
+    Script script({
+        {30, mouse_button_event(true, -5, 10)},  // outside the client area
+        {0, mouse_button_event(false, -5, 10)},
+        {30, mouse_button_event(true, 479, 479)},
+    });
+    EXPECT_EQ(wait_for_input(), -1);
+}
+
+TEST_F(Input, MouseButtonOutsideTheWindowDoesNotWake)
+{
+    Script script({
+        {30, mouse_button_event(true, 480, 10)},
+        {30, key_event(SDL_SCANCODE_X, true)},
+    });
+    EXPECT_EQ(wait_for_input(), 45);
+}
+
+TEST_F(Input, WindowClosedWhileWaitingGivesZero)
+{
+    push(key_event(SDL_SCANCODE_A, true));
+    Script script({{30, window_event(SDL_WINDOWEVENT_CLOSE)}});
+    EXPECT_EQ(wait_for_input(), 0);
+    EXPECT_EQ(wait_for_input(), 0);
+    EXPECT_EQ(key_held(30), 0);
+}
+
+}

@@ -1,0 +1,198 @@
+#include "platform/input.h"
+#include "platform/pictures.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/test_hooks.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+#include "platform/window.h"
+#include "sdl_test_support.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Window = Platform;
+
+TEST_F(Window, OpensAt480By480WithItsTitle)
+{
+    ASSERT_NE(sdl_window(), nullptr);
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(sdl_window(), &w, &h);
+    EXPECT_EQ(w, 480);
+    EXPECT_EQ(h, 480);
+    EXPECT_STREQ(SDL_GetWindowTitle(sdl_window()), "ORVANDEL TEST");
+    EXPECT_EQ(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_RESIZABLE, 0u);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    EXPECT_EQ(message_pump(), 0);
+}
+
+TEST_F(Window, ClosingDestroysTheWindowAndThePumpGivesMinusOneForEver)
+{
+    push(window_event(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_EQ(message_pump(), -1);
+    EXPECT_EQ(sdl_window(), nullptr);
+    EXPECT_EQ(SDL_GetWindowFromID(1), nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(message_pump(), -1);
+    // Everything goes on quietly without a window.
+    clear_screen();
+    draw_picture(0, 0, 0, 1);
+    draw_text(0, 0, "終了", make_colour(255, 255, 255));
+    present_frame();
+    EXPECT_EQ(wait_for_input(), 0);
+    EXPECT_EQ(key_held(key_enter), 0);
+    EXPECT_EQ(message_pump(), -1);
+}
+
+TEST_F(Window, QuitEventClosesToo)
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_EQ(message_pump(), -1);
+    EXPECT_EQ(message_pump(), -1);
+}
+
+TEST_F(Window, InactiveWindowHoldsThePumpUntilActiveAgain)
+{
+    std::atomic<bool> refocused{false};
+    push(window_event(SDL_WINDOWEVENT_FOCUS_LOST));
+    std::thread player([&] {
+        SDL_Delay(60);
+        refocused = true;
+        push(window_event(SDL_WINDOWEVENT_FOCUS_GAINED));
+    });
+    EXPECT_EQ(message_pump(), 0);
+    EXPECT_TRUE(refocused);
+    player.join();
+
+    std::atomic<bool> restored{false};
+    push(window_event(SDL_WINDOWEVENT_MINIMIZED));
+    std::thread again([&] {
+        SDL_Delay(60);
+        restored = true;
+        push(window_event(SDL_WINDOWEVENT_RESTORED));
+    });
+    EXPECT_EQ(key_held(key_enter), 0);
+    EXPECT_TRUE(restored);
+    again.join();
+}
+
+TEST_F(Window, ClosedWhileMinimisedReturnsMinusOne)
+{
+    push(window_event(SDL_WINDOWEVENT_MINIMIZED));
+    Script script({{40, window_event(SDL_WINDOWEVENT_CLOSE)}});
+    EXPECT_EQ(message_pump(), -1);
+}
+
+TEST_F(Window, ShutdownStopsMusicAndReleasesEverything)
+{
+    write_picture(folder + "/p.png", 4, 4, [](int, int) { return 0x123456; });
+    write_wav(folder + "/m.wav", 300);
+    const int picture = load_picture((folder + "/p.png").c_str());
+    ASSERT_NE(picture, -1);
+    ASSERT_EQ(play_music((folder + "/m.wav").c_str()), 0);
+    shutdown_platform();
+    EXPECT_EQ(SDL_WasInit(0), 0u);
+    EXPECT_EQ(message_pump(), -1);
+    // The old handle means nothing any more.
+    draw_picture(0, 0, picture, 1);
+    shutdown_platform();
+    ASSERT_EQ(initialise_platform(), 0);
+    EXPECT_EQ(message_pump(), 0);
+    EXPECT_EQ(cut_picture(0, 0, 1, 1, picture), -1);
+}
+
+// Runs this test program again with one test and extra environment; gives its exit status.
+int run_child(const char* test, std::vector<std::string> environment)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        for (const std::string& e : environment)
+            putenv(const_cast<char*>(e.c_str()));
+        const std::string filter = std::string("--gtest_filter=StartUp.DISABLED_") + test;
+        execl("/proc/self/exe", "orvandel_sdl_tests", filter.c_str(), "--gtest_also_run_disabled_tests",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Run only in a child process by the tests below: start-up fails, and nothing of SDL is
+// left open.
+TEST(StartUp, DISABLED_FailsLeavingNothingOpen)
+{
+    set_log_output(0);
+    ASSERT_EQ(initialise_platform(), -1);
+    EXPECT_EQ(SDL_WasInit(0), 0u);
+    EXPECT_EQ(message_pump(), -1);
+    // Not even the lock (unless another copy holds it): a copy started once the display is
+    // back is not turned away.
+    const std::string lock = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/orvandel.lock";
+    const int fd = std::getenv("LOCK_SHOULD_BE_FREE") ? open(lock.c_str(), O_RDWR) : -1;
+    if (fd != -1) {
+        EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+        close(fd);
+    }
+}
+
+// Run only in a child process by the test below, with fontconfig knowing no font at all.
+TEST(StartUp, DISABLED_RunsWithoutAFont)
+{
+    set_log_output(0);
+    ASSERT_EQ(initialise_platform(), 0);
+    set_font_size(18);
+    clear_screen();
+    draw_text(10, 10, "終了", make_colour(255, 255, 255));
+    draw_formatted_text(10, 40, make_colour(255, 255, 255), "%d", 7);
+    EXPECT_EQ(text_rasterisations(), 0);
+    for (std::uint32_t p : read_screen())
+        ASSERT_EQ(p, 0u);
+    present_frame();
+    EXPECT_EQ(message_pump(), 0);
+    shutdown_platform();
+}
+
+TEST(StartUp, NoFontMeansNoTextButTheGameRuns)
+{
+    const std::string folder = make_temp_folder();
+    write_file(folder + "/fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
+    EXPECT_EQ(run_child("RunsWithoutAFont", {"XDG_RUNTIME_DIR=" + folder, "SDL_VIDEODRIVER=offscreen",
+                                             "SDL_AUDIODRIVER=dummy", "FONTCONFIG_FILE=" + folder + "/fonts.conf"}),
+              0);
+    remove_folder(folder);
+}
+
+TEST(StartUp, SecondCopyFails)
+{
+    const std::string folder = make_temp_folder();
+    const std::string lock = folder + "/orvandel.lock";
+    const int fd = open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_NE(fd, -1);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(run_child("FailsLeavingNothingOpen", {"XDG_RUNTIME_DIR=" + folder,
+                                                    "SDL_VIDEODRIVER=offscreen"}),
+              0);
+    close(fd);
+    remove_folder(folder);
+}
+
+TEST(StartUp, NoDisplayFails)
+{
+    const std::string folder = make_temp_folder();
+    EXPECT_EQ(run_child("FailsLeavingNothingOpen", {"XDG_RUNTIME_DIR=" + folder, "LOCK_SHOULD_BE_FREE=1",
+                                                    "SDL_VIDEODRIVER=no_such_driver"}),
+              0);
+    remove_folder(folder);
+}
+
+}
