@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev
   fonts-ipafont-gothic libgtest-dev libbenchmark-dev
-  xvfb xauth openbox xdotool imagemagick sox python3 python3-xlib desktop-file-utils
+  xvfb xauth x11-utils openbox xdotool imagemagick sox python3 python3-xlib desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

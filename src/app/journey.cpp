@@ -1,5 +1,33 @@
 #include "app/journey.h"
 
+#include "app/globals.h"
+#include "app/wait.h"
+#include "maze/maze_run.h"
+#include "platform/sound.h"
+#include "records/clear_counters.h"
+#include "screens/course_clear.h"
+#include "screens/course_select.h"
+
 void run_journey()
 {
+    for (;;) {
+        selected_course = choose_course();
+        if (selected_course < 0) {
+            // A cancel gives the complement of the highlighted course; remember that course.
+            selected_course = -1 - selected_course;
+            return;
+        }
+        wait_ms(1024);
+        play_music("sounds\\music\\loop_16.wav");
+        const int result = run_maze();
+        stop_music();
+        wait_ms(1024);
+        if (result >= 0) {
+            record_clear();
+            show_course_clear();
+            return;
+        }
+        if (quit_requested)
+            return;
+    }
 }

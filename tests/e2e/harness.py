@@ -1,0 +1,167 @@
+"""Runs the built game under Xvfb with openbox and drives it like a player with xdotool."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display as xdisplay, protocol
+
+TITLE = "ORVANDEL VERSION 1.01"
+
+
+def log(message):
+    print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
+
+
+def free_display():
+    for n in range(90, 200):
+        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            return f":{n}"
+    raise RuntimeError("no free X display")
+
+
+class Desktop:
+    """An Xvfb screen with a window manager; the game needs one for focus."""
+
+    def __init__(self):
+        self.name = free_display()
+        self.xvfb = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1024x768x24", "-noreset", "-nolisten", "tcp"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.env.pop("SDL_VIDEODRIVER", None)
+        self.env["SDL_AUDIODRIVER"] = "dummy"
+        for _ in range(100):
+            if subprocess.run(["xdpyinfo"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+                break
+            time.sleep(0.05)
+        self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+
+    def close(self):
+        for p in (self.wm, self.xvfb):
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+    def xdotool(self, *args):
+        out = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
+        return out.stdout.strip()
+
+    def windows(self, title=TITLE):
+        out = self.xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+        return [int(w) for w in out.split()] if out else []
+
+
+class Game:
+    """One run of the game in a working folder of its own."""
+
+    def __init__(self, desktop, game_dir, work=None):
+        self.desktop = desktop
+        self.work = work or tempfile.mkdtemp(prefix="orvandel-e2e-")
+        for sub in ("graphics", "sounds"):
+            link = os.path.join(self.work, sub)
+            if not os.path.exists(link):
+                os.symlink(os.path.join(game_dir, sub), link)
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([os.path.join(game_dir, "orvandel")], cwd=self.work, env=desktop.env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.window = None
+
+    def wait_for_window(self, timeout=10):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            found = self.desktop.windows()
+            if found:
+                self.window = found[0]
+                self.desktop.xdotool("windowactivate", "--sync", str(self.window))
+                time.sleep(0.3)
+                return self.window
+            if self.process.poll() is not None:
+                raise AssertionError(f"game exited early with {self.process.returncode}: {self.process.stderr.read()}")
+            time.sleep(0.05)
+        raise AssertionError("no game window appeared")
+
+    def geometry(self):
+        out = self.desktop.xdotool("getwindowgeometry", str(self.window))
+        size = [line for line in out.splitlines() if "Geometry" in line][0].split()[-1]
+        w, h = size.split("x")
+        return int(w), int(h)
+
+    def press(self, key, hold=0.06, settle=0.25):
+        """A real press: down, held a moment, up; then time for the frame to be drawn."""
+        self.desktop.xdotool("keydown", "--window", str(self.window), key)
+        time.sleep(hold)
+        self.desktop.xdotool("keyup", "--window", str(self.window), key)
+        time.sleep(settle)
+
+    def hold(self, key, seconds):
+        self.desktop.xdotool("keydown", "--window", str(self.window), key)
+        time.sleep(seconds)
+        self.desktop.xdotool("keyup", "--window", str(self.window), key)
+
+    def screenshot(self, path=None):
+        """The window's client area as an RGB byte grid (and a PNG when path is given)."""
+        path = path or os.path.join(self.work, "shot.png")
+        subprocess.run(["import", "-window", str(self.window), path], env=self.desktop.env, check=True)
+        raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+        w, h = self.geometry()
+        return Picture(raw, w, h)
+
+    def close_window(self):
+        """Close like a window manager does: a WM_DELETE_WINDOW message."""
+        d = xdisplay.Display(self.desktop.name)
+        win = d.create_resource_object("window", self.window)
+        protocols = d.intern_atom("WM_PROTOCOLS")
+        delete = d.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=win, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        win.send_event(event, event_mask=X.NoEventMask)
+        d.flush()
+        d.close()
+
+    def wait_exit(self, timeout=10):
+        try:
+            return self.process.wait(timeout)
+        finally:
+            if self.process.poll() is None:
+                self.process.kill()
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class Picture:
+    def __init__(self, raw, w, h):
+        self.raw, self.w, self.h = raw, w, h
+
+    def pixel(self, x, y):
+        i = (y * self.w + x) * 3
+        return tuple(self.raw[i:i + 3])
+
+    def count(self, colour, x0, y0, x1, y1):
+        """Pixels of exactly this colour in the box [x0, x1) × [y0, y1)."""
+        return sum(1 for y in range(y0, y1) for x in range(x0, x1) if self.pixel(x, y) == colour)
+
+    def differs(self, other, x0=0, y0=0, x1=None, y1=None):
+        x1, y1 = x1 or self.w, y1 or self.h
+        return any(self.pixel(x, y) != other.pixel(x, y) for y in range(y0, y1) for x in range(x0, x1))
+
+
+def main(test):
+    """Runs test(desktop, game_dir) and turns its outcome into an exit code for CTest."""
+    game_dir = os.path.abspath(sys.argv[1])
+    desktop = Desktop()
+    try:
+        test(desktop, game_dir)
+    except AssertionError as e:
+        log(f"FAILED: {e}")
+        return 1
+    finally:
+        desktop.close()
+    log("passed")
+    return 0

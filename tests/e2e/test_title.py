@@ -1,0 +1,56 @@
+"""The title screen as a player meets it: the window, the highlight, the quit entry,
+closing the window, and a second copy."""
+import sys
+import time
+
+from harness import Game, log, main
+
+HIGHLIGHT = (200, 100, 100)
+ENTRY_BOXES = [(195, 350 + 24 * i, 195 + 18 * 5, 350 + 24 * i + 18) for i in range(4)]
+
+
+def highlighted_entry(picture):
+    counts = [picture.count(HIGHLIGHT, *box) for box in ENTRY_BOXES]
+    return counts.index(max(counts)) if max(counts) > 20 else None
+
+
+def test(desktop, game_dir):
+    game = Game(desktop, game_dir)
+    game.wait_for_window()
+    log("window appeared")
+    assert game.geometry() == (480, 480), f"client area {game.geometry()}"
+    shot = game.screenshot("/tmp/orvandel-e2e-title.png")
+    assert highlighted_entry(shot) == 0, "the first title frame highlights the prologue entry"
+
+    game.press("Down")
+    assert highlighted_entry(game.screenshot()) == 1, "Down moves the highlight to the journey entry"
+    log("Down moved the highlight")
+
+    second = Game(desktop, game_dir, work=game.work)
+    code = second.wait_exit(5)
+    assert code == 255, f"a second copy exits with 255, not {code}"
+    assert len(desktop.windows()) == 1, "the second copy showed a window"
+    assert game.process.poll() is None, "the first copy was disturbed"
+    log("second copy exited 255 with no window")
+
+    game.press("Down")
+    game.press("Down")
+    assert highlighted_entry(game.screenshot()) == 3, "the highlight reaches the quit entry"
+    pressed = time.monotonic()
+    game.press("Return", settle=0)
+    code = game.wait_exit(10)
+    elapsed = time.monotonic() - pressed
+    assert code == 0, f"the quit entry exits 0, not {code}"
+    log(f"quit entry: exit 0 after {elapsed * 1000:.0f} ms")
+    assert elapsed >= 0.5, "the quit entry pauses 512 ms before ending"
+
+    game = Game(desktop, game_dir)
+    game.wait_for_window()
+    game.close_window()
+    code = game.wait_exit(10)
+    assert code == 0, f"closing the window on the title exits 0, not {code}"
+    log("closing the window exits 0")
+
+
+if __name__ == "__main__":
+    sys.exit(main(test))

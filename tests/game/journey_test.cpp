@@ -1,0 +1,279 @@
+#include "app/assets.h"
+#include "app/game.h"
+#include "app/globals.h"
+#include "app/journey.h"
+#include "fake_platform.h"
+#include "maze_support.h"
+#include "platform/input.h"
+#include "platform/text.h"
+#include "record_files.h"
+#include "records/clear_counters.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using fake::Input;
+using fake::Op;
+using namespace maze_test;
+
+namespace {
+
+constexpr int direction_keys[4] = {key_up, key_right, key_down, key_left};
+
+// What the player does in each maze run of a journey, in order.
+enum class Plan { solve, cancel, close_mid_run, close_in_goal_pause };
+
+// Drives whole journeys: course selection by scripted inputs, each maze run by held keys
+// that walk the shortest path to the goal (or cancel, or close the window).
+struct Journey : InTempFolder {
+    std::vector<Plan> runs;
+    std::size_t run_index = 0;
+    std::size_t run_frames = 0;  // presents of the current maze run
+    std::vector<int> path;
+    std::vector<std::int64_t> run_start_us;  // clear of each run's first frame
+
+    void SetUp() override
+    {
+        InTempFolder::SetUp();
+        fake::reset();
+        quit_requested = 0;
+        title_cursor = 0;
+        selected_course = 0;
+        maze_seeded = true;
+        load_assets();
+        runs.clear();
+        run_index = 0;
+        run_frames = 0;
+        run_start_us.clear();
+        fake::State& s = fake::state();
+        s.on_present = [this]() { on_present(); };
+        s.key_hook = [this](int code) { return held(code); };
+    }
+
+    void TearDown() override
+    {
+        set_random_source(nullptr, nullptr);
+        InTempFolder::TearDown();
+    }
+
+    Plan current() const { return run_index < runs.size() ? runs[run_index] : Plan::cancel; }
+
+    void on_present()
+    {
+        fake::State& s = fake::state();
+        auto clear = std::find_if(s.calls.rbegin(), s.calls.rend(), [](const fake::Call& c) { return c.op == Op::clear; });
+        const bool course_frame = std::any_of(s.calls.rbegin(), clear, [](const fake::Call& c) {
+            return c.op == Op::draw_stretched && c.handle == course_picture;
+        });
+        const bool maze_frame = std::any_of(s.calls.rbegin(), clear, [](const fake::Call& c) {
+            return c.op == Op::draw && c.handle == floor_tile;
+        });
+        if (course_frame) {
+            if (run_frames > 0)
+                ++run_index;
+            run_frames = 0;
+            // Nothing draws between this frame and the run's generator: rewind the draws
+            // so that the next maze is one whose path is known.
+            const int side = 30 * selected_course + 31;
+            path = path_to_goal(grid_for_seed(side, 1234 + static_cast<unsigned>(run_index)), side);
+        }
+        if (maze_frame) {
+            if (run_frames == 0)
+                run_start_us.push_back(clear->time_us);
+            ++run_frames;
+            // Keep memory small: a run presents hundreds of frames of 842 pictures.
+            s.calls.erase(std::remove_if(s.calls.begin(), s.calls.end(),
+                                         [](const fake::Call& c) { return c.op == Op::draw; }),
+                          s.calls.end());
+            if (current() == Plan::close_mid_run && run_frames == 10)
+                s.window_open = false;
+        }
+    }
+
+    int held(int code)
+    {
+        if (run_frames == 0)
+            return 0;
+        switch (current()) {
+        case Plan::cancel:
+            return code == key_escape;
+        case Plan::close_mid_run:
+            return 0;
+        case Plan::solve:
+        case Plan::close_in_goal_pause: {
+            // One step is taken every fourth frame, from the first.
+            const std::size_t step = (run_frames - 1) / 4;
+            if (step >= path.size())
+                return 0;
+            if (current() == Plan::close_in_goal_pause && step + 1 == path.size())
+                fake::state().close_at_us = fake::state().now_us + 40000;  // in the 512 ms pause
+            return code == direction_keys[path[step]];
+        }
+        }
+        return 0;
+    }
+
+    bool congratulated() const
+    {
+        const std::vector<std::string> t = fake::texts();
+        return std::find(t.begin(), t.end(), "おめでとうございます。") != t.end();
+    }
+};
+
+TEST_F(Journey, EndsInFourWays)
+{
+    struct Case {
+        const char* name;
+        int start;
+        std::vector<Input> inputs;
+        std::vector<Plan> runs;
+        int course_after;
+        int clears;
+        std::uint8_t quit;
+    };
+    const Case cases[] = {
+        {"cancel in course selection", 0, {{key_down}, {key_escape}}, {}, 1, 0, 0},
+        {"a cleared run", 0, {{key_enter}, {key_enter}}, {Plan::solve}, 0, 1, 0},
+        {"a run closed before the goal", 1, {{key_enter}}, {Plan::close_mid_run}, 1, 0, 255},
+        {"a cancelled run, then back to selection and cancel", 2, {{key_enter}, {key_up}, {key_escape}},
+         {Plan::cancel}, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start_case();
+        selected_course = c.start;
+        runs = c.runs;
+        fake::state().inputs = c.inputs;
+        run_journey();
+        EXPECT_EQ(selected_course, c.course_after);
+        EXPECT_EQ(read_clear_count(c.course_after), c.clears);
+        EXPECT_EQ(quit_requested, c.quit);
+        EXPECT_EQ(congratulated(), c.clears == 1);
+        EXPECT_EQ(run_start_us.size(), c.runs.size());
+        EXPECT_EQ(fake::state().next_input, c.inputs.size()) << "every scripted input was used";
+    }
+}
+
+TEST_F(Journey, CancelInCourseSelectionReturnsAtOnce)
+{
+    fake::state().inputs = {{key_escape}};
+    run_journey();
+    EXPECT_TRUE(fake::calls_of(Op::sleep).empty());
+    EXPECT_TRUE(fake::calls_of(Op::play_music).empty());
+    EXPECT_EQ(fake::sounds(), std::vector<int>{cancel_sound});
+}
+
+TEST_F(Journey, CancelledRunsThenOneClearCountOneClear)
+{
+    selected_course = 1;
+    runs = {Plan::cancel, Plan::cancel, Plan::solve};
+    fake::state().inputs = {{key_enter}, {key_enter}, {key_enter}, {key_enter}};
+    run_journey();
+    EXPECT_EQ(read_clear_count(1), 1);
+    EXPECT_EQ(read_clear_count(0), 0);
+    EXPECT_EQ(read_clear_count(2), 0);
+    EXPECT_EQ(file_bytes("save_data/level_2_times.txt").size(), 2u);
+    EXPECT_EQ(selected_course, 1);
+    // Each selection after a run opens on the course just played.
+    for (const fake::Call& c : fake::calls_of(Op::text)) {
+        if (c.colour == make_colour(200, 100, 100) && c.x == 38) {
+            EXPECT_EQ(c.text, "中級");
+        }
+    }
+    // The second line of the congratulation carries the course's award.
+    const std::vector<std::string> t = fake::texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), "ケスバライトを8個獲得しました。"), t.end());
+}
+
+TEST_F(Journey, MusicPlaysFromTheFirstPauseToTheSecondForEveryRun)
+{
+    runs = {Plan::cancel, Plan::solve};
+    fake::state().inputs = {{key_enter}, {key_enter}, {key_enter}};
+    run_journey();
+    const std::vector<fake::Call> plays = fake::calls_of(Op::play_music);
+    const std::vector<fake::Call> stops = fake::calls_of(Op::stop_music);
+    const std::vector<fake::Call> waits = fake::calls_of(Op::wait_for_input);
+    ASSERT_EQ(plays.size(), 2u);
+    ASSERT_EQ(stops.size(), 2u);
+    ASSERT_EQ(run_start_us.size(), 2u);
+    for (std::size_t run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(plays[run].text, "sounds\\music\\loop_16.wav");
+        // Confirmed in course selection, 1024 ms of stillness, then the music and the maze.
+        const std::int64_t confirmed = waits[run].time_us;
+        EXPECT_GE(plays[run].time_us - confirmed, 1024000);
+        EXPECT_LT(plays[run].time_us - confirmed, 1030000);
+        EXPECT_LE(plays[run].time_us, run_start_us[run]);
+        // Stopped when the run returns, then another 1024 ms before anything is drawn.
+        EXPECT_LT(stops[run].time_us, waits[run + 1].time_us);
+        const fake::Call next_clear = *std::find_if(fake::state().calls.begin(), fake::state().calls.end(),
+            [&](const fake::Call& c) { return c.op == Op::clear && c.time_us > stops[run].time_us; });
+        EXPECT_GE(next_clear.time_us - stops[run].time_us, 1024000);
+    }
+    EXPECT_FALSE(fake::state().music_playing);
+}
+
+TEST_F(Journey, MissingMusicChangesNothingButTheSound)
+{
+    fake::state().missing.insert("sounds\\music\\loop_16.wav");
+    runs = {Plan::cancel, Plan::solve};
+    fake::state().inputs = {{key_enter}, {key_enter}, {key_enter}};
+    run_journey();
+    EXPECT_EQ(read_clear_count(0), 1);
+    EXPECT_TRUE(congratulated());
+    EXPECT_EQ(fake::calls_of(Op::stop_music).size(), 2u);
+}
+
+// Closing the window anywhere in a journey ends the program with 0; only a run that
+// reached the goal is counted.
+TEST_F(Journey, ClosingTheWindowEndsTheProgram)
+{
+    struct Case {
+        const char* name;
+        std::vector<Input> inputs;  // title first, then course selection, congratulation
+        std::vector<Plan> runs;
+        int clears;
+        std::size_t maze_runs;
+    };
+    const Case cases[] = {
+        {"during course selection", {{key_down}, {key_enter}, {0, 0, true}}, {Plan::solve}, 0, 0},
+        {"mid-run", {{key_down}, {key_enter}, {key_enter}}, {Plan::close_mid_run}, 0, 1},
+        {"in the goal pause", {{key_down}, {key_enter}, {key_enter}}, {Plan::close_in_goal_pause}, 1, 1},
+        {"during the congratulation", {{key_down}, {key_enter}, {key_enter}, {0, 0, true}}, {Plan::solve}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start_case();
+        runs = c.runs;
+        fake::state().inputs = c.inputs;
+        EXPECT_EQ(run_game(), 0);
+        EXPECT_EQ(read_clear_count(0), c.clears);
+        EXPECT_EQ(run_start_us.size(), c.maze_runs);
+        EXPECT_EQ(title_cursor, 1);
+        EXPECT_EQ(fake::state().calls.back().op, Op::shutdown);
+        EXPECT_FALSE(fake::state().music_playing);
+        if (c.maze_runs == 0) {
+            // The closed selection still counts as a confirm: both pauses, music, no run drawn.
+            EXPECT_EQ(fake::calls_of(Op::play_music).size(), 1u);
+            EXPECT_EQ(fake::calls_of(Op::stop_music).size(), 1u);
+        }
+        EXPECT_EQ(fake::state().next_input, c.inputs.size());
+    }
+}
+
+TEST_F(Journey, TitleReopensOnTheEntryThatLedAway)
+{
+    // Journey (cancelled at once), then the quit entry from where the title reopened.
+    fake::state().inputs = {{key_down}, {key_enter}, {key_escape}, {key_down}, {key_down}, {key_enter}};
+    EXPECT_EQ(run_game(), 0);
+    std::vector<std::string> highlights;
+    for (const fake::Call& c : fake::calls_of(Op::text))
+        if (c.colour == make_colour(200, 100, 100) && c.x == 195)
+            highlights.push_back(c.text);
+    EXPECT_EQ(highlights, (std::vector<std::string>{"プロローグ", "旅に出る", "旅に出る", "成績照会", "終了"}));
+}
+
+}
