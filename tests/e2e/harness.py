@@ -6,7 +6,8 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, display as xdisplay, protocol
+from Xlib import X, XK, display as xdisplay, protocol
+from Xlib.ext import xtest
 
 TITLE = "ORVANDEL VERSION 1.01"
 
@@ -39,7 +40,14 @@ class Desktop:
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
 
+    def x(self):
+        if not hasattr(self, "_x"):
+            self._x = xdisplay.Display(self.name)
+        return self._x
+
     def close(self):
+        if hasattr(self, "_x"):
+            self._x.close()
         for p in (self.wm, self.xvfb):
             p.terminate()
             try:
@@ -86,30 +94,36 @@ class Game:
         raise AssertionError("no game window appeared")
 
     def geometry(self):
-        out = self.desktop.xdotool("getwindowgeometry", str(self.window))
-        size = [line for line in out.splitlines() if "Geometry" in line][0].split()[-1]
-        w, h = size.split("x")
-        return int(w), int(h)
+        g = self.desktop.x().create_resource_object("window", self.window).get_geometry()
+        return g.width, g.height
 
     def press(self, key, hold=0.06, settle=0.25):
-        """A real press: down, held a moment, up; then time for the frame to be drawn."""
-        self.desktop.xdotool("keydown", "--window", str(self.window), key)
+        """A real press through the X server's test extension: down, held a moment, up;
+        then time for the frame to be drawn."""
+        d = self.desktop.x()
+        code = d.keysym_to_keycode(XK.string_to_keysym(key))
+        xtest.fake_input(d, X.KeyPress, code)
+        d.sync()
         time.sleep(hold)
-        self.desktop.xdotool("keyup", "--window", str(self.window), key)
+        xtest.fake_input(d, X.KeyRelease, code)
+        d.sync()
         time.sleep(settle)
 
-    def hold(self, key, seconds):
-        self.desktop.xdotool("keydown", "--window", str(self.window), key)
-        time.sleep(seconds)
-        self.desktop.xdotool("keyup", "--window", str(self.window), key)
-
     def screenshot(self, path=None):
-        """The window's client area as an RGB byte grid (and a PNG when path is given)."""
-        path = path or os.path.join(self.work, "shot.png")
-        subprocess.run(["import", "-window", str(self.window), path], env=self.desktop.env, check=True)
-        raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
-        w, h = self.geometry()
-        return Picture(raw, w, h)
+        """The window's client area as an RGB byte grid, read straight from the X server;
+        also written as a PNG when path is given."""
+        d = self.desktop.x()
+        win = d.create_resource_object("window", self.window)
+        geometry = win.get_geometry()
+        w, h = geometry.width, geometry.height
+        data = win.get_image(0, 0, w, h, X.ZPixmap, 0xFFFFFFFF).data
+        # 24-bit visuals come as BGRX, four bytes a pixel.
+        raw = bytearray(w * h * 3)
+        raw[0::3], raw[1::3], raw[2::3] = data[2::4], data[1::4], data[0::4]
+        picture = Picture(bytes(raw), w, h)
+        if path:
+            subprocess.run(["convert", "-size", f"{w}x{h}", "-depth", "8", "rgb:-", path], input=picture.raw, check=True)
+        return picture
 
     def close_window(self):
         """Close like a window manager does: a WM_DELETE_WINDOW message."""
@@ -147,9 +161,9 @@ class Picture:
         """Pixels of exactly this colour in the box [x0, x1) × [y0, y1)."""
         return sum(1 for y in range(y0, y1) for x in range(x0, x1) if self.pixel(x, y) == colour)
 
-    def differs(self, other, x0=0, y0=0, x1=None, y1=None):
-        x1, y1 = x1 or self.w, y1 or self.h
-        return any(self.pixel(x, y) != other.pixel(x, y) for y in range(y0, y1) for x in range(x0, x1))
+    def patch(self, x0, y0, w, h):
+        """The pixels of a w × h box as bytes, for exact comparisons."""
+        return b"".join(self.raw[((y0 + y) * self.w + x0) * 3:((y0 + y) * self.w + x0 + w) * 3] for y in range(h))
 
 
 def main(test):
