@@ -166,6 +166,29 @@ class Picture:
         return b"".join(self.raw[((y0 + y) * self.w + x0) * 3:((y0 + y) * self.w + x0 + w) * 3] for y in range(h))
 
 
+def reference(game_dir, path, x, y, w, h):
+    """Raw RGB of a rectangle of one of the game's pictures."""
+    return subprocess.run(["convert", os.path.join(game_dir, path), "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                           "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+
+
+def matches_keyed(patch, picture, key):
+    """Whether patch shows picture wherever picture is not its key colour."""
+    key = bytes(key)
+    return all(picture[i:i + 3] == key or picture[i:i + 3] == patch[i:i + 3] for i in range(0, len(picture), 3))
+
+
+HIGHLIGHT = (200, 100, 100)
+TITLE_BOXES = [(195, 350 + 24 * i, 195 + 18 * 5, 350 + 24 * i + 18) for i in range(4)]
+COURSE_BOXES = [(38, 39 + 24 * i, 38 + 18 * 2, 39 + 24 * i + 18) for i in range(3)]
+
+
+def highlighted(picture, boxes):
+    """Which of the boxes holds the highlighted text, or None."""
+    counts = [picture.count(HIGHLIGHT, *box) for box in boxes]
+    return counts.index(max(counts)) if max(counts) > 20 else None
+
+
 def main(test):
     """Runs test(desktop, game_dir) and turns its outcome into an exit code for CTest."""
     game_dir = os.path.abspath(sys.argv[1])

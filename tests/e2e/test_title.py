@@ -3,15 +3,11 @@ closing the window, and a second copy."""
 import sys
 import time
 
-from harness import Game, log, main
-
-HIGHLIGHT = (200, 100, 100)
-ENTRY_BOXES = [(195, 350 + 24 * i, 195 + 18 * 5, 350 + 24 * i + 18) for i in range(4)]
+from harness import TITLE_BOXES, Game, highlighted, log, main
 
 
 def highlighted_entry(picture):
-    counts = [picture.count(HIGHLIGHT, *box) for box in ENTRY_BOXES]
-    return counts.index(max(counts)) if max(counts) > 20 else None
+    return highlighted(picture, TITLE_BOXES)
 
 
 def test(desktop, game_dir):
