@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test layer, then the units and scenarios again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the record files briefly.
+# Sets up, builds and runs every test layer (units and scenarios over the fake platform,
+# the real platform headless, the generated assets, the game end to end under Xvfb), then
+# fuzzes the record files briefly and runs the units and scenarios again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
@@ -9,12 +11,6 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
-
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANDEL_SANITIZE=ON \
-  -DORVANDEL_BENCHMARKS=OFF >/dev/null
-cmake --build build-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
 
 # Any bytes as a record file, read and counted under libFuzzer with the sanitizers on.
 mkdir -p build-fuzz
@@ -25,5 +21,18 @@ clang++ -std=c++17 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno
 fuzz_tmp=/tmp
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then fuzz_tmp=/dev/shm; fi
 rm -rf build-fuzz/corpus && mkdir build-fuzz/corpus
-TMPDIR=$fuzz_tmp build-fuzz/record_fuzz -max_total_time=20 -runs=300000 -max_len=256 \
-  -artifact_prefix="$PWD/build-fuzz/" -print_final_stats=1 "$PWD/build-fuzz/corpus" "$PWD/tests/fuzz/seeds"
+if TMPDIR=$fuzz_tmp build-fuzz/record_fuzz -max_total_time=20 -runs=300000 -max_len=256 \
+  -artifact_prefix="$PWD/build-fuzz/" -print_final_stats=1 "$PWD/build-fuzz/corpus" "$PWD/tests/fuzz/seeds" \
+  > build-fuzz/log.txt 2>&1; then
+  echo "record fuzzing: $(grep -o 'stat::number_of_executed_units: *[0-9]*' build-fuzz/log.txt | grep -o '[0-9]*$') inputs, no fault"
+else
+  tail -n 60 build-fuzz/log.txt
+  echo "record fuzzing found a fault; the input is in build-fuzz/"
+  exit 1
+fi
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANDEL_SANITIZE=ON \
+  -DORVANDEL_BENCHMARKS=OFF >/dev/null
+cmake --build build-sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
