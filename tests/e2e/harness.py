@@ -67,15 +67,17 @@ class Desktop:
 class Game:
     """One run of the game in a working folder of its own."""
 
-    def __init__(self, desktop, game_dir, work=None):
+    def __init__(self, desktop, game_dir, work=None, command=None, env=None):
+        """Runs the game binary in a working folder of its own, or command as it stands."""
         self.desktop = desktop
         self.work = work or tempfile.mkdtemp(prefix="orvandel-e2e-")
-        for sub in ("graphics", "sounds"):
-            link = os.path.join(self.work, sub)
-            if not os.path.exists(link):
-                os.symlink(os.path.join(game_dir, sub), link)
-        self.started = time.monotonic()
-        self.process = subprocess.Popen([os.path.join(game_dir, "orvandel")], cwd=self.work, env=desktop.env,
+        if command is None:
+            command = [os.path.join(game_dir, "orvandel")]
+            for sub in ("graphics", "sounds"):
+                link = os.path.join(self.work, sub)
+                if not os.path.exists(link):
+                    os.symlink(os.path.join(game_dir, sub), link)
+        self.process = subprocess.Popen(command, cwd=self.work, env=dict(desktop.env, **(env or {})),
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.window = None
 

@@ -1,0 +1,80 @@
+"""Installed like a Linux game: the launcher runs the game in the player's own folder,
+keeps its records there across starts, and passes the exit code through."""
+import os
+import subprocess
+import sys
+import tempfile
+
+from harness import Game, log, main
+
+
+def test(desktop, game_dir):
+    build = os.path.dirname(game_dir)
+    root = tempfile.mkdtemp(prefix="orvandel-install-")
+    prefix, home, stage = os.path.join(root, "usr"), os.path.join(root, "home"), os.path.join(root, "stage")
+    os.makedirs(home)
+    subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--install", build, "--prefix", "/usr"], check=True, stdout=subprocess.DEVNULL,
+                   env=dict(os.environ, DESTDIR=stage))
+    for installed in (prefix, stage + "/usr"):
+        for path in ("bin/orvandel", "share/orvandel/orvandel", "share/orvandel/graphics/system/title.bmp",
+                     "share/orvandel/sounds/music/loop_16.wav", "share/icons/hicolor/32x32/apps/orvandel.png",
+                     "share/icons/hicolor/48x48/apps/orvandel.png", "share/icons/hicolor/64x64/apps/orvandel.png"):
+            assert os.path.exists(os.path.join(installed, path)), f"{path} is not installed under {installed}"
+    log("installed under a prefix and under DESTDIR")
+    entry = os.path.join(prefix, "share/applications/orvandel.desktop")
+    check = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
+    assert check.returncode == 0 and not check.stdout.strip(), f"desktop entry: {check.stdout}"
+    log("desktop entry validates")
+
+    env = {"HOME": home}
+    env_no_xdg = dict(env)
+    launcher = [os.path.join(prefix, "bin", "orvandel")]
+    game_home = os.path.join(home, ".local", "share", "orvandel")
+    os.environ.pop("XDG_DATA_HOME", None)
+    desktop.env.pop("XDG_DATA_HOME", None)
+
+    game = Game(desktop, game_dir, work=root, command=launcher, env=env_no_xdg)
+    game.wait_for_window()
+    for part in ("graphics", "sounds"):
+        link = os.path.join(game_home, part)
+        assert os.path.islink(link), f"{link} is not a link"
+        assert os.path.realpath(link) == os.path.realpath(os.path.join(prefix, "share/orvandel", part))
+    log("the window appeared; the game folder holds links to the install")
+
+    second = Game(desktop, game_dir, work=root, command=launcher, env=env_no_xdg)
+    code = second.wait_exit(5)
+    assert code == 255, f"a second copy through the launcher exits 255, not {code}"
+    log("a second copy through the launcher exits 255")
+    game.close_window()
+    assert game.wait_exit(10) == 0
+    log("closing the window: the launcher exits 0")
+
+    # A clear kept from before, and an install that moved: the records stay, the links follow.
+    save = os.path.join(game_home, "save_data")
+    os.makedirs(save, exist_ok=True)
+    with open(os.path.join(save, "level_1_times.txt"), "wb") as f:
+        f.write(b"7x")
+    moved = os.path.join(root, "moved")
+    os.rename(prefix, moved)
+    game = Game(desktop, game_dir, work=root, command=[os.path.join(moved, "bin", "orvandel")], env=env_no_xdg)
+    game.wait_for_window()
+    assert os.path.realpath(os.path.join(game_home, "graphics")) == os.path.realpath(os.path.join(moved, "share/orvandel/graphics"))
+    with open(os.path.join(save, "level_1_times.txt"), "rb") as f:
+        assert f.read() == b"7x", "the save folder was touched"
+    game.close_window()
+    assert game.wait_exit(10) == 0
+    log("a moved install: links refreshed, save_data untouched")
+
+    xdg = os.path.join(root, "xdg")
+    game = Game(desktop, game_dir, work=root, command=[os.path.join(moved, "bin", "orvandel")],
+                env=dict(env, XDG_DATA_HOME=xdg))
+    game.wait_for_window()
+    assert os.path.islink(os.path.join(xdg, "orvandel", "graphics")), "XDG_DATA_HOME is honoured"
+    game.close_window()
+    assert game.wait_exit(10) == 0
+    log("XDG_DATA_HOME chooses the game folder")
+
+
+if __name__ == "__main__":
+    sys.exit(main(test))
