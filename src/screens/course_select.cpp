@@ -7,6 +7,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "screens/screen_input.h"
 
 namespace {
 
@@ -45,12 +46,8 @@ int choose_course()
         const int key = wait_for_input();
         quit_requested = static_cast<std::uint8_t>(message_pump());
 
-        if ((key == key_up || (joypad_state(1) & pad_up)) && highlight > 0) {
-            --highlight;
-            play_sound(cursor_sound);
-        } else if ((key == key_down || (joypad_state(1) & pad_down)) && highlight < course_count - 1) {
-            ++highlight;
-            play_sound(cursor_sound);
+        if (move_highlight(key, highlight, course_count)) {
+            // Moved; nothing more this frame.
         } else if (key == key_enter || (joypad_state(1) & pad_button_1)) {
             play_sound(select_sound);
             return highlight;

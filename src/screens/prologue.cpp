@@ -6,6 +6,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "screens/screen_input.h"
 
 namespace {
 
@@ -53,15 +54,7 @@ void show_prologue()
         const int key = wait_for_input();
         quit_requested = static_cast<std::uint8_t>(message_pump());
 
-        if (key == key_enter || (joypad_state(1) & pad_button_1)) {
-            play_sound(select_sound);
-            return;
-        }
-        if (key == key_escape || (joypad_state(1) & pad_button_2)) {
-            play_sound(cancel_sound);
-            return;
-        }
-        if (quit_requested)
+        if (leave_page(key) || quit_requested)
             return;
     }
 }

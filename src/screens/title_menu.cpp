@@ -7,6 +7,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "screens/screen_input.h"
 
 namespace {
 
@@ -46,14 +47,7 @@ int run_title_menu()
         const int key = wait_for_input();
         quit_requested = static_cast<std::uint8_t>(message_pump());
 
-        // Keys first; the pad is asked afresh for each test, only when the key misses.
-        if ((key == key_up || (joypad_state(1) & pad_up)) && highlight > 0) {
-            --highlight;
-            play_sound(cursor_sound);
-        } else if ((key == key_down || (joypad_state(1) & pad_down)) && highlight < entry_count - 1) {
-            ++highlight;
-            play_sound(cursor_sound);
-        } else if (key == key_enter || (joypad_state(1) & pad_button_1)) {
+        if (!move_highlight(key, highlight, entry_count) && (key == key_enter || (joypad_state(1) & pad_button_1))) {
             play_sound(select_sound);
             return highlight;
         }
