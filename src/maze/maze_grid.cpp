@@ -18,13 +18,6 @@ constexpr char wall = '1';
 constexpr char floor_cell = '0';
 constexpr char goal = 'G';
 
-// Offsets in size_t: a large request must fail in malloc, not overflow on the way there.
-char& cell(MazeGrid grid, std::int32_t width, std::int32_t row, std::int32_t col)
-{
-    return grid[static_cast<std::size_t>(row) * (static_cast<std::size_t>(width) + 1) +
-                static_cast<std::size_t>(col)];
-}
-
 // Draws until the pillar at (row, col) falls onto a cell that is not yet a wall: the
 // only such clash is with the left neighbour after the previous pillar fell right.
 void topple(MazeGrid grid, std::int32_t width, std::int32_t row, std::int32_t col,
@@ -32,7 +25,7 @@ void topple(MazeGrid grid, std::int32_t width, std::int32_t row, std::int32_t co
 {
     for (;;) {
         const int d = random_draw() % directions;
-        char& target = cell(grid, width, row + falls[d][0], col + falls[d][1]);
+        char& target = maze_cell(grid, width, row + falls[d][0], col + falls[d][1]);
         if (target != wall) {
             target = wall;
             return;
@@ -61,9 +54,9 @@ MazeGrid generate_maze(std::int32_t width, std::int32_t height)
     for (std::int32_t r = 0; r < height; ++r) {
         for (std::int32_t c = 0; c < width; ++c) {
             if (r == 0 || r == height - 1 || c == 0 || c == width - 1 || (r % 2 == 0 && c % 2 == 0))
-                cell(grid, width, r, c) = wall;
+                maze_cell(grid, width, r, c) = wall;
         }
-        cell(grid, width, r, width) = r == height - 1 ? '\0' : '\n';
+        maze_cell(grid, width, r, width) = r == height - 1 ? '\0' : '\n';
     }
 
     // The first pillar row may fall any way; later rows never fall up, so no wall closes
@@ -80,7 +73,7 @@ MazeGrid generate_maze(std::int32_t width, std::int32_t height)
     if (random_draw() % 2 == 0) {
         for (std::int32_t c = 0; c < width; ++c)
             for (std::int32_t r = 0; r < height / 2; ++r)
-                std::swap(cell(grid, width, r, c), cell(grid, width, height - 1 - r, c));
+                std::swap(maze_cell(grid, width, r, c), maze_cell(grid, width, height - 1 - r, c));
     }
 
     // Bottom half or right half, never near the start; every attempt makes all four draws.
@@ -91,7 +84,7 @@ MazeGrid generate_maze(std::int32_t width, std::int32_t height)
             goal_col = random_draw() % width;
         else
             goal_row = random_draw() % height;
-        char& target = cell(grid, width, goal_row, goal_col);
+        char& target = maze_cell(grid, width, goal_row, goal_col);
         if (target == floor_cell) {
             target = goal;
             break;

@@ -1,10 +1,18 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // The maze as one block of text: height lines of width cells, '1' wall, '0' floor,
 // 'G' goal, each line ended by a line feed but the last, which ends with NUL.
 // Cell (r, c) is the byte at r * (width + 1) + c.
 using MazeGrid = char*;
+
+// The cell at row, col of a grid width cells wide. Offsets in size_t: a large grid must
+// fail in malloc, not overflow on the way there.
+inline char& maze_cell(MazeGrid grid, std::int32_t width, std::int32_t row, std::int32_t col)
+{
+    return grid[static_cast<std::size_t>(row) * (static_cast<std::size_t>(width) + 1) + static_cast<std::size_t>(col)];
+}
 
 // Set by the first generation, which seeds the shared pseudo-random generator.
 extern bool maze_seeded;

@@ -85,8 +85,7 @@ int run_maze()
                 move_cooldown = 1;
                 const std::int32_t row = walker_row + row_step;
                 const std::int32_t col = walker_col + col_step;
-                if (grid[static_cast<std::size_t>(row) * (static_cast<std::size_t>(side) + 1) +
-                         static_cast<std::size_t>(col)] != '1') {
+                if (maze_cell(grid, side, row, col) != '1') {
                     walker_row = row;
                     walker_col = col;
                 }

@@ -3,8 +3,6 @@
 #include "app/assets.h"
 #include "platform/pictures.h"
 
-#include <cstddef>
-
 namespace {
 
 constexpr int screen_side = 480;
@@ -14,12 +12,6 @@ constexpr int tile = 24;
 constexpr int reach = 10;
 constexpr int cell_origin = -12;
 constexpr int walker_xy = cell_origin + tile * reach;
-
-char cell_at(MazeGrid grid, std::int32_t side, std::int32_t row, std::int32_t col)
-{
-    return grid[static_cast<std::size_t>(row) * (static_cast<std::size_t>(side) + 1) +
-                static_cast<std::size_t>(col)];
-}
 
 }
 
@@ -37,7 +29,7 @@ int draw_maze_view(MazeGrid grid, std::int32_t side, std::int32_t walker_col, st
             const std::int32_t row = walker_row - reach + j;
             if (col < 0 || col >= side || row < 0 || row >= side)
                 continue;
-            const char c = cell_at(grid, side, row, col);
+            const char c = maze_cell(grid, side, row, col);
             if (c == '1')
                 draw_picture(cell_origin + tile * i, cell_origin + tile * j, wall_tile, 1);
             else if (c == 'G')
@@ -46,5 +38,5 @@ int draw_maze_view(MazeGrid grid, std::int32_t side, std::int32_t walker_col, st
     }
 
     draw_picture(walker_xy, walker_xy, walker_frames[facing * 2 + (step_count & 1)], 1);
-    return cell_at(grid, side, walker_row, walker_col) == 'G' ? 1 : 0;
+    return maze_cell(grid, side, walker_row, walker_col) == 'G' ? 1 : 0;
 }
