@@ -33,6 +33,9 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.name)
         self.env.pop("SDL_VIDEODRIVER", None)
         self.env["SDL_AUDIODRIVER"] = "dummy"
+        # A runtime folder of its own: the single-instance lock lives there, so these copies
+        # meet only each other, never a game the user is playing.
+        self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="orvandel-runtime-")
         for _ in range(100):
             if subprocess.run(["xdpyinfo"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
                 break
