@@ -133,7 +133,9 @@ class Game:
         delete = d.intern_atom("WM_DELETE_WINDOW")
         event = protocol.event.ClientMessage(window=win, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         win.send_event(event, event_mask=X.NoEventMask)
-        d.flush()
+        # A round trip before hanging up: Xvfb drops the unread requests of a client whose
+        # socket it finds closed, and then the message never reaches the game.
+        d.sync()
         d.close()
 
     def wait_exit(self, timeout=10):
