@@ -62,6 +62,19 @@ class Desktop:
         out = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
         return out.stdout.strip()
 
+    def send_close(self, window):
+        """A WM_DELETE_WINDOW message to the window, from a connection of its own."""
+        d = xdisplay.Display(self.name)
+        win = d.create_resource_object("window", window)
+        protocols = d.intern_atom("WM_PROTOCOLS")
+        delete = d.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=win, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        win.send_event(event, event_mask=X.NoEventMask)
+        # A round trip before hanging up: Xvfb drops the unread requests of a client whose
+        # socket it finds closed, and then the message never arrives.
+        d.sync()
+        d.close()
+
     def windows(self, title=TITLE):
         out = self.xdotool("search", "--onlyvisible", "--name", f"^{title}$")
         return [int(w) for w in out.split()] if out else []
@@ -132,14 +145,7 @@ class Game:
 
     def close_window(self):
         """Close like a window manager does: a WM_DELETE_WINDOW message."""
-        d = xdisplay.Display(self.desktop.name)
-        win = d.create_resource_object("window", self.window)
-        protocols = d.intern_atom("WM_PROTOCOLS")
-        delete = d.intern_atom("WM_DELETE_WINDOW")
-        event = protocol.event.ClientMessage(window=win, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-        win.send_event(event, event_mask=X.NoEventMask)
-        d.flush()
-        d.close()
+        self.desktop.send_close(self.window)
 
     def wait_exit(self, timeout=10):
         try:
