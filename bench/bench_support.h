@@ -3,6 +3,7 @@
 // the game's own paths, for the benchmarks to start up and draw from.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
@@ -101,6 +102,18 @@ inline void remove_asset_folder()
     const std::string folder = asset_folder();
     if (folder != GAME_DIR)
         std::filesystem::remove_all(folder);
+}
+
+// Runs the benchmarks inside the asset folder, then removes it: the body of every main.
+inline int run_in_asset_folder(int argc, char** argv)
+{
+    if (chdir(asset_folder().c_str()) != 0)
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    remove_asset_folder();
+    return 0;
 }
 
 }

@@ -128,11 +128,5 @@ BENCHMARK(BM_MazeFrameBareSdl)
 
 int main(int argc, char** argv)
 {
-    if (chdir(bench::asset_folder().c_str()) != 0)
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bench::remove_asset_folder();
-    return 0;
+    return bench::run_in_asset_folder(argc, argv);
 }

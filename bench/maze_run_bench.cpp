@@ -90,12 +90,7 @@ int main(int argc, char** argv)
     if (!mkdtemp(runtime.data()))
         return 1;
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    if (chdir(bench::asset_folder().c_str()) != 0)
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bench::remove_asset_folder();
+    const int result = bench::run_in_asset_folder(argc, argv);
     std::filesystem::remove_all(runtime);
-    return 0;
+    return result;
 }

@@ -157,11 +157,5 @@ int main(int argc, char** argv)
             _exit(1);
         _exit(getenv("ORVANDEL_BENCH_BARE") ? bare_start_up() : start_up());  // the window goes with the process
     }
-    if (chdir(bench::asset_folder().c_str()) != 0)
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bench::remove_asset_folder();
-    return 0;
+    return bench::run_in_asset_folder(argc, argv);
 }

@@ -160,20 +160,7 @@ TEST_F(ClearCounters, AClearThatCannotBeStoredLeavesEverythingAsItWas)
         const std::string before = file_bytes(c.path);
         const std::vector<std::string> names = folder_names("save_data");
 
-        bool failed = false;
-        if (c.limit_file_size) {
-            rlimit saved{};
-            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-            rlimit limited = saved;
-            limited.rlim_cur = 0;
-            const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-            failed = record_clear();
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, old_handler);
-        } else {
-            failed = record_clear();
-        }
+        const bool failed = c.limit_file_size ? with_full_disk(record_clear) : record_clear();
         EXPECT_TRUE(failed);
         EXPECT_EQ(file_bytes(c.path), before);
         EXPECT_EQ(folder_names("save_data"), names);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +67,29 @@ struct InTempFolder : ::testing::Test {
             std::filesystem::remove_all(entry.path(), ignored);
     }
 };
+
+// Runs write with no file allowed to grow (SIGXFSZ ignored), so that every write fails with
+// EFBIG as on a full disk, even for root; gives what write gave.
+inline bool with_full_disk(const std::function<bool()>& write)
+{
+    rlimit saved{};
+    if (getrlimit(RLIMIT_FSIZE, &saved) != 0) {
+        ADD_FAILURE() << "getrlimit";
+        return false;
+    }
+    rlimit limited = saved;
+    limited.rlim_cur = 0;
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &limited) != 0) {
+        ADD_FAILURE() << "setrlimit";
+        std::signal(SIGXFSZ, old_handler);
+        return false;
+    }
+    const bool result = write();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+    return result;
+}
 
 inline bool file_exists(const std::string& path)
 {

@@ -255,21 +255,8 @@ TEST_F(ScrambledFile, AFailedWriteLeavesTheOldFileAndNoTemporary)
         const std::string old_bytes = file_bytes("r.txt");
         const std::string old_save = file_bytes("save");
 
-        bool failed = false;
-        if (c.limit_file_size) {
-            // With SIGXFSZ ignored a write past the limit fails with EFBIG, as on a full disk.
-            rlimit saved{};
-            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-            rlimit limited = saved;
-            limited.rlim_cur = 0;
-            const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-            failed = write_scrambled_text(c.path, "42");
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, old_handler);
-        } else {
-            failed = write_scrambled_text(c.path, "42");
-        }
+        const auto write = [&] { return write_scrambled_text(c.path, "42"); };
+        const bool failed = c.limit_file_size ? with_full_disk(write) : write();
         EXPECT_TRUE(failed);
         EXPECT_EQ(folder_names("."), names);
         EXPECT_EQ(file_bytes("r.txt"), old_bytes);
