@@ -64,7 +64,6 @@ struct State {
     std::int64_t now_us = 0;
     std::int64_t clock_step_us = 50;   // every clock read moves the clock this far
     std::set<std::string> missing;     // paths whose loads fail
-    std::vector<std::string> music_paths_missing;
     bool music_playing = false;
     int next_handle = 0;
 };
