@@ -66,6 +66,17 @@ def test(desktop, game_dir):
     assert game.wait_exit(10) == 0
     log("a moved install: links refreshed, save_data untouched")
 
+    # The build tree's own launcher, which the README's play command runs.
+    build_home = os.path.join(root, "build-home")
+    os.makedirs(build_home)
+    game = Game(desktop, game_dir, work=root, command=[os.path.join(build, "orvandel")], env={"HOME": build_home})
+    game.wait_for_window()
+    assert os.path.realpath(os.path.join(build_home, ".local/share/orvandel/graphics")) == os.path.realpath(
+        os.path.join(game_dir, "graphics")), "the build tree's launcher links the build's game folder"
+    game.close_window()
+    assert game.wait_exit(10) == 0
+    log("the build tree's launcher runs the build's game in the player's folder")
+
     xdg = os.path.join(root, "xdg")
     game = Game(desktop, game_dir, work=root, command=[os.path.join(moved, "bin", "orvandel")],
                 env=dict(env, XDG_DATA_HOME=xdg))
