@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include "wav.h"
 
 #include <cmath>
 #include <cstdint>
@@ -43,30 +44,13 @@ inline void write_picture(const std::string& path, int width, int height, std::u
     SDL_FreeSurface(s);
 }
 
-inline void write_wav(const std::string& path, int ms)
+inline void write_tone(const std::string& path, int ms)
 {
     constexpr int rate = 44100;
-    const int samples = rate * ms / 1000;
-    std::vector<std::int16_t> tone(samples);
-    for (int i = 0; i < samples; ++i)
-        tone[i] = static_cast<std::int16_t>(6000 * std::sin(i * 2 * M_PI * 660 / rate));
-    const std::uint32_t bytes = samples * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    out.write(reinterpret_cast<const char*>(tone.data()), bytes);
+    std::vector<float> tone(static_cast<std::size_t>(rate * ms / 1000));
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = static_cast<float>(0.18 * std::sin(i * 2 * M_PI * 660 / rate));
+    write_wav(path, tone, 1, rate);
 }
 
 // The folder to run in: the built game's, when its assets are there, else one written
@@ -93,7 +77,7 @@ inline std::string asset_folder()
     write_picture(folder + "/graphics/icon/castle01_c.png", 256, 256, white);
     write_picture(folder + "/graphics/icon/akich_b.png", 192, 288, 0x007575);
     for (const char* name : {"cursor", "select", "cancel"})
-        write_wav(folder + "/sounds/sound_effect/" + name + ".wav", 300);
+        write_tone(folder + "/sounds/sound_effect/" + name + ".wav", 300);
     return folder;
 }
 

@@ -79,3 +79,12 @@ bool replace_file(const char* path, const char* bytes, std::size_t size)
     sync_folder(folder_of(path));
     return true;
 }
+
+std::string file_path(const char* path)
+{
+    std::string out = path ? path : "";
+    for (char& c : out)
+        if (c == '\\')
+            c = '/';
+    return out;
+}

@@ -13,5 +13,5 @@ void set_font_size(int size);
 void draw_text(int x, int y, const char* text, Colour colour, Colour edge = 0);
 // format holds one "%d" or "%ld" (and any "%%"); it is filled with value and drawn.
 void draw_formatted_text(int x, int y, Colour colour, const char* format, long long value);
-// The text draw_formatted_text draws; shared by both platforms.
+// The text draw_formatted_text draws. It and make_colour are shared by both platforms.
 std::string format_value(const char* format, long long value);

@@ -4,7 +4,6 @@
 #include "platform/files.h"
 #include "records/scrambled_file.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -40,14 +39,11 @@ std::int32_t to_count(const char* text)
     return static_cast<std::int32_t>(value);
 }
 
-// The names keep the backslash of their first home; the file system gets slashes, here only.
 std::string record_file_path(int course)
 {
     if (course < 0 || course >= course_count)
         return "";
-    std::string path = record_files[course];
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
+    return file_path(record_files[course]);
 }
 
 }

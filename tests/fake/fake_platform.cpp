@@ -163,12 +163,6 @@ void draw_picture_stretched(int x1, int y1, int x2, int y2, int picture, int tra
     c.flag = transparent;
 }
 
-Colour make_colour(int red, int green, int blue)
-{
-    return (static_cast<Colour>(red & 255) << 16) | (static_cast<Colour>(green & 255) << 8) |
-           static_cast<Colour>(blue & 255);
-}
-
 void set_font_size(int size) { fake::record(Op::font_size).value = size; }
 
 void draw_text(int x, int y, const char* text, Colour colour, Colour)

@@ -1,4 +1,5 @@
 #include "sdl_test_support.h"
+#include "wav.h"
 
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/test_hooks.h"
@@ -55,30 +56,13 @@ void write_picture(const std::string& path, int width, int height, const std::fu
     ASSERT_EQ(result, 0) << path;
 }
 
-void write_wav(const std::string& path, int ms)
+void write_tone(const std::string& path, int ms)
 {
     constexpr int rate = 22050;
-    const int samples = rate * ms / 1000;
-    std::vector<std::int16_t> tone(samples);
-    for (int i = 0; i < samples; ++i)
-        tone[i] = static_cast<std::int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / rate));
-    const std::uint32_t data_bytes = samples * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + data_bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(data_bytes);
-    out.write(reinterpret_cast<const char*>(tone.data()), data_bytes);
+    std::vector<float> tone(static_cast<std::size_t>(rate * ms / 1000));
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        tone[i] = static_cast<float>(0.25 * std::sin(i * 2 * M_PI * 440 / rate));
+    ASSERT_TRUE(write_wav(path, tone, 1, rate)) << path;
 }
 
 void write_file(const std::string& path, const std::string& contents)

@@ -20,7 +20,7 @@ void remove_folder(const std::string& path);
 // name's ending (.bmp, .png, .jpg).
 void write_picture(const std::string& path, int width, int height, const std::function<std::uint32_t(int, int)>& colour);
 // A mono 16-bit WAV of a tone lasting ms.
-void write_wav(const std::string& path, int ms);
+void write_tone(const std::string& path, int ms);
 void write_file(const std::string& path, const std::string& contents);
 
 SDL_Event key_event(SDL_Scancode code, bool down, bool repeat = false);

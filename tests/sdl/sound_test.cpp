@@ -16,7 +16,7 @@ void note_halt(int channel) { halted_mask |= 1 << channel; }
 
 TEST_F(Sound, EachPlayTakesTheNextOfThreeVoicesAndCutsItOff)
 {
-    write_wav(folder + "/long.wav", 3000);
+    write_tone(folder + "/long.wav", 3000);
     const int first = load_sound((folder + "/long.wav").c_str());
     const int second = load_sound((folder + "/long.wav").c_str());
     ASSERT_NE(first, -1);
@@ -58,7 +58,7 @@ TEST_F(Sound, FailedLoadsAndHandlesAreQuiet)
 TEST_F(Sound, MusicLoopsFromMemoryUntilStopped)
 {
     const std::string path = folder + "/loop.wav";
-    write_wav(path, 100);
+    write_tone(path, 100);
     ASSERT_EQ(play_music(path.c_str()), 0);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     // The file was read whole: emptying it changes nothing for the music playing.
@@ -72,7 +72,7 @@ TEST_F(Sound, MusicLoopsFromMemoryUntilStopped)
 
 TEST_F(Sound, MusicThatCannotBeReadGivesMinusOneAndStopsTheOld)
 {
-    write_wav(folder + "/loop.wav", 500);
+    write_tone(folder + "/loop.wav", 500);
     write_file(folder + "/broken.wav", "nothing to hear");
     ASSERT_EQ(play_music((folder + "/loop.wav").c_str()), 0);
     EXPECT_EQ(play_music((folder + "/none.wav").c_str()), -1);

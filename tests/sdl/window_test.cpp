@@ -95,7 +95,7 @@ TEST_F(Window, ClosedWhileMinimisedReturnsMinusOne)
 TEST_F(Window, ShutdownStopsMusicAndReleasesEverything)
 {
     write_picture(folder + "/p.png", 4, 4, [](int, int) { return 0x123456; });
-    write_wav(folder + "/m.wav", 300);
+    write_tone(folder + "/m.wav", 300);
     const int picture = load_picture((folder + "/p.png").c_str());
     ASSERT_NE(picture, -1);
     ASSERT_EQ(play_music((folder + "/m.wav").c_str()), 0);

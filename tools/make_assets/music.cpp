@@ -57,10 +57,8 @@ std::vector<float> flute(double midi, int gate, float level)
         phase += hz * (1 + depth * sine(5.2 * t)) / rate;
         const float tone = sine(phase) + 0.32f * sine(2 * phase) + 0.1f * sine(3 * phase) +
                            0.04f * sine(4 * phase);
-        float envelope = fade_in(t, 0.025f) * (0.78f + 0.22f * std::exp(-t / 0.15f));
-        if (t > gate_seconds)
-            envelope *= fade_out(t, gate_seconds + static_cast<float>(release) / rate,
-                                 static_cast<float>(release) / rate);
+        const float envelope = fade_in(t, 0.025f) * (0.78f + 0.22f * std::exp(-t / 0.15f)) *
+                               release_after_gate(t, gate_seconds, static_cast<float>(release) / rate);
         out[i] = level * envelope * tone;
     }
     return out;
@@ -104,10 +102,8 @@ std::vector<float> bass(double midi, int gate, float level)
         const double phase = hz * t;
         const float tone = sine(phase) + 0.45f * sine(2 * phase) * std::exp(-t / 0.3f) +
                            0.15f * sine(3 * phase) * std::exp(-t / 0.15f);
-        float envelope = fade_in(t, 0.008f) * (0.55f + 0.45f * std::exp(-t / 0.5f));
-        if (t > gate_seconds)
-            envelope *= fade_out(t, gate_seconds + static_cast<float>(release) / rate,
-                                 static_cast<float>(release) / rate);
+        const float envelope = fade_in(t, 0.008f) * (0.55f + 0.45f * std::exp(-t / 0.5f)) *
+                               release_after_gate(t, gate_seconds, static_cast<float>(release) / rate);
         out[i] = level * envelope * tone;
     }
     return out;
@@ -126,9 +122,7 @@ std::vector<float> pad(double midi, int gate, float level)
         for (std::size_t i = 0; i < out.size(); ++i) {
             const float t = static_cast<float>(i) / rate;
             const float tone = play(strings, hz * t);
-            float envelope = fade_in(t, 0.35f);
-            if (t > gate_seconds)
-                envelope *= fade_out(t, gate_seconds + 0.5f, 0.5f);
+            const float envelope = fade_in(t, 0.35f) * release_after_gate(t, gate_seconds, 0.5f);
             out[i] += level * envelope * tone;
         }
     }

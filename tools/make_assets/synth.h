@@ -35,5 +35,10 @@ inline float fade_in(float t, float length)
 }
 // Falls from 1 to 0 the same way over the last length before end.
 inline float fade_out(float t, float end, float length) { return fade_in(end - t, length); }
+// A held note: full while the key is down, then fading out over its release.
+inline float release_after_gate(float t, float gate_seconds, float release_seconds)
+{
+    return t > gate_seconds ? fade_out(t, gate_seconds + release_seconds, release_seconds) : 1.0f;
+}
 // A note's pitch in hertz from its MIDI number (69 is A at 440 Hz).
 double note_hz(double midi);

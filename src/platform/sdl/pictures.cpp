@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 
+#include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL_image.h>

@@ -13,9 +13,6 @@ bool pump_events();
 // The window has the focus and is not minimised.
 bool window_active();
 
-// A path as the program writes it, with the file system's separators.
-std::string file_path(const char* path);
-
 // Held keys, mouse buttons and joypads, fed by pump_events.
 void note_key_event(const SDL_KeyboardEvent& key);
 void note_mouse_event(const SDL_Event& event);

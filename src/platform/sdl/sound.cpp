@@ -1,5 +1,6 @@
 #include "platform/sound.h"
 
+#include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/test_hooks.h"
 

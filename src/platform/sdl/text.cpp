@@ -146,12 +146,6 @@ void release_text()
 
 int text_rasterisations() { return rasterisations; }
 
-Colour make_colour(int red, int green, int blue)
-{
-    return (static_cast<Colour>(red & 255) << 16) | (static_cast<Colour>(green & 255) << 8) |
-           static_cast<Colour>(blue & 255);
-}
-
 void set_font_size(int size)
 {
     if (size > 0)

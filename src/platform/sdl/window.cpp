@@ -185,15 +185,6 @@ SDL_Window* sdl_window() { return window; }
 SDL_Renderer* sdl_renderer() { return renderer; }
 bool window_active() { return window && focused && !minimised; }
 
-std::string file_path(const char* path)
-{
-    std::string out = path ? path : "";
-    for (char& c : out)
-        if (c == '\\')
-            c = '/';
-    return out;
-}
-
 bool pump_events()
 {
     for (;;) {

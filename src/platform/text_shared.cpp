@@ -2,6 +2,12 @@
 
 #include <cstdio>
 
+Colour make_colour(int red, int green, int blue)
+{
+    return (static_cast<Colour>(red & 255) << 16) | (static_cast<Colour>(green & 255) << 8) |
+           static_cast<Colour>(blue & 255);
+}
+
 std::string format_value(const char* format, long long value)
 {
     // The program's formats hold "%d" or "%ld"; the value is written in decimal there.
