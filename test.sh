@@ -13,15 +13,14 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # Any bytes as a record file, read and counted under libFuzzer with the sanitizers on.
-mkdir -p build-fuzz
-clang++ -std=c++17 -O1 -g -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -Isrc tests/fuzz/record_fuzz.cpp src/records/*.cpp src/app/random.cpp src/app/globals.cpp src/platform/files.cpp \
-  -o build-fuzz/record_fuzz
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DORVANDEL_FUZZ=ON -DORVANDEL_BENCHMARKS=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target record_fuzz
 # Each run rewrites a record with fsync: memory-backed files keep the runs many.
 fuzz_tmp=/tmp
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then fuzz_tmp=/dev/shm; fi
 rm -rf build-fuzz/corpus && mkdir build-fuzz/corpus
-if TMPDIR=$fuzz_tmp build-fuzz/record_fuzz -max_total_time=20 -runs=300000 -max_len=256 \
+if TMPDIR=$fuzz_tmp build-fuzz/tests/record_fuzz -max_total_time=20 -runs=300000 -max_len=256 \
   -artifact_prefix="$PWD/build-fuzz/" -print_final_stats=1 "$PWD/build-fuzz/corpus" "$PWD/tests/fuzz/seeds" \
   > build-fuzz/log.txt 2>&1; then
   echo "record fuzzing: $(grep -o 'stat::number_of_executed_units: *[0-9]*' build-fuzz/log.txt | grep -o '[0-9]*$') inputs, no fault"

@@ -1,9 +1,9 @@
 // The maze on the real renderer under the headless driver: one frame as the maze view draws
 // it (400 floor tiles, the walls and goal in reach, the walker, the present), and the
 // processor's share of a paced run of ten seconds.
-#include "app/assets.h"
-#include "app/globals.h"
 #include "bench_support.h"
+#include "core/assets.h"
+#include "core/quit.h"
 #include "maze/maze_grid.h"
 #include "maze/maze_run.h"
 #include "maze/maze_view.h"
@@ -58,7 +58,6 @@ void maze_run_cpu_share(benchmark::State& state)
             return;
         }
         quit_requested = 0;
-        selected_course = 2;
         // Closing the window is the one way to end a run that nobody plays.
         std::thread closer([run_length] {
             std::this_thread::sleep_for(run_length);
@@ -68,7 +67,7 @@ void maze_run_cpu_share(benchmark::State& state)
         });
         const std::clock_t cpu_start = std::clock();
         const auto wall_start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(run_maze());
+        benchmark::DoNotOptimize(run_maze(2));
         const double cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
         closer.join();

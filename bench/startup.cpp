@@ -1,7 +1,7 @@
 // Start-up to the first presented title frame: open the window, load the asset table,
 // draw the title menu's frame and present it.
-#include "app/assets.h"
 #include "bench_support.h"
+#include "core/assets.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
 #include "platform/window.h"

@@ -1,9 +1,10 @@
 #include "app/game.h"
 
-#include "app/assets.h"
-#include "app/globals.h"
 #include "app/journey.h"
-#include "app/wait.h"
+#include "app/menu_state.h"
+#include "core/assets.h"
+#include "core/quit.h"
+#include "core/wait.h"
 #include "platform/window.h"
 #include "screens/prologue.h"
 #include "screens/records_screen.h"
@@ -31,7 +32,7 @@ int run_game()
     quit_requested = 0;
 
     for (;;) {
-        title_cursor = run_title_menu();
+        title_cursor = run_title_menu(title_cursor);
         if (title_cursor == title_prologue) {
             show_prologue();
         } else if (title_cursor == title_journey) {

@@ -1,7 +1,8 @@
 #include "app/journey.h"
 
-#include "app/globals.h"
-#include "app/wait.h"
+#include "app/menu_state.h"
+#include "core/quit.h"
+#include "core/wait.h"
 #include "maze/maze_run.h"
 #include "platform/sound.h"
 #include "records/clear_counters.h"
@@ -11,7 +12,7 @@
 void run_journey()
 {
     for (;;) {
-        selected_course = choose_course();
+        selected_course = choose_course(selected_course);
         if (selected_course < 0) {
             // A cancel gives the complement of the highlighted course; remember that course.
             selected_course = -1 - selected_course;
@@ -19,12 +20,12 @@ void run_journey()
         }
         wait_ms(1024);
         play_music("sounds\\music\\loop_16.wav");
-        const int result = run_maze();
+        const int result = run_maze(selected_course);
         stop_music();
         wait_ms(1024);
         if (result >= 0) {
-            record_clear();
-            show_course_clear();
+            record_clear(selected_course);
+            show_course_clear(selected_course);
             return;
         }
         if (quit_requested)

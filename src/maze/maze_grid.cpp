@@ -1,6 +1,6 @@
 #include "maze/maze_grid.h"
 
-#include "app/random.h"
+#include "core/random.h"
 
 #include <cstddef>
 #include <cstdlib>

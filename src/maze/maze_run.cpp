@@ -1,8 +1,8 @@
 #include "maze/maze_run.h"
 
-#include "app/assets.h"
-#include "app/globals.h"
-#include "app/wait.h"
+#include "core/assets.h"
+#include "core/quit.h"
+#include "core/wait.h"
 #include "maze/maze_grid.h"
 #include "maze/maze_view.h"
 #include "platform/input.h"
@@ -23,9 +23,9 @@ constexpr int cooldown_frames = 4;
 
 }
 
-int run_maze()
+int run_maze(std::int32_t course)
 {
-    const std::int32_t side = 30 * selected_course + 31;
+    const std::int32_t side = 30 * course + 31;
     MazeGrid grid = generate_maze(side, side);
     if (!grid)
         return -1;

@@ -1,6 +1,6 @@
 #include "maze/maze_view.h"
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/pictures.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "records/clear_counters.h"
 
-#include "app/globals.h"
 #include "platform/files.h"
 #include "records/scrambled_file.h"
 
@@ -48,9 +47,9 @@ std::string record_file_path(int course)
 
 }
 
-bool record_clear()
+bool record_clear(int course)
 {
-    const std::string path = record_file_path(selected_course);
+    const std::string path = record_file_path(course);
     if (path.empty())
         return true;
     // Normally there already; tried on every clear all the same.

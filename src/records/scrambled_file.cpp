@@ -1,6 +1,6 @@
 #include "records/scrambled_file.h"
 
-#include "app/random.h"
+#include "core/random.h"
 #include "platform/files.h"
 
 #include <cerrno>

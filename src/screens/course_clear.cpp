@@ -1,7 +1,7 @@
 #include "screens/course_clear.h"
 
-#include "app/assets.h"
-#include "app/globals.h"
+#include "core/assets.h"
+#include "core/quit.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
@@ -22,11 +22,11 @@ void draw_clear_frame(int award)
 
 }
 
-int show_course_clear()
+int show_course_clear(std::int32_t course)
 {
     if (quit_requested)
         return 1;
-    const int level = selected_course + 1;
+    const int level = course + 1;
     const int award = level * level * level;
     for (;;) {
         draw_clear_frame(award);

@@ -1,7 +1,7 @@
 #include "screens/course_select.h"
 
-#include "app/assets.h"
-#include "app/globals.h"
+#include "core/assets.h"
+#include "core/quit.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
@@ -36,11 +36,11 @@ void draw_course_frame(int highlight)
 
 }
 
-int choose_course()
+int choose_course(std::int32_t opening)
 {
     if (quit_requested)
-        return selected_course;
-    int highlight = selected_course;
+        return opening;
+    int highlight = opening;
     for (;;) {
         draw_course_frame(highlight);
         const int key = wait_for_input();

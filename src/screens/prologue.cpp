@@ -1,7 +1,7 @@
 #include "screens/prologue.h"
 
-#include "app/assets.h"
-#include "app/globals.h"
+#include "core/assets.h"
+#include "core/quit.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/text.h"

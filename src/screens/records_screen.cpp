@@ -1,14 +1,14 @@
 #include "screens/records_screen.h"
 
-#include "app/assets.h"
-#include "app/globals.h"
+#include "core/assets.h"
+#include "core/quit.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "screens/screen_input.h"
 #include "records/clear_counters.h"
+#include "screens/screen_input.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "screens/screen_input.h"
 
-#include "app/assets.h"
+#include "core/assets.h"
 #include "platform/input.h"
 #include "platform/sound.h"
 

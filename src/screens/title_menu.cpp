@@ -1,7 +1,7 @@
 #include "screens/title_menu.h"
 
-#include "app/assets.h"
-#include "app/globals.h"
+#include "core/assets.h"
+#include "core/quit.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
@@ -37,11 +37,11 @@ void draw_title_frame(int highlight)
 
 }
 
-int run_title_menu()
+int run_title_menu(std::int32_t opening)
 {
     if (quit_requested)
-        return title_cursor;
-    int highlight = title_cursor;
+        return opening;
+    int highlight = opening;
     for (;;) {
         draw_title_frame(highlight);
         const int key = wait_for_input();

@@ -2,7 +2,6 @@
 // worked out here on its own, and a clear always leaves a count of 1 to 8 digits.
 // The first input byte picks the course; with its top bit set the rest is the decoded
 // text to store, otherwise it is the file's raw bytes.
-#include "app/globals.h"
 #include "records/clear_counters.h"
 #include "records/scrambled_file.h"
 
@@ -139,8 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(read_clear_count(course) == leading_number(decoded), "count for display");
 
     // Counting.
-    selected_course = course;
-    check(!record_clear(), "the clear was not stored");
+    check(!record_clear(course), "the clear was not stored");
     const std::string stored = file_bytes(path);
     check(stored.size() >= 2 && stored.size() <= 16 && stored.size() % 2 == 0, "stored size");
     for (std::size_t i = 0; i < stored.size(); ++i) {

@@ -1,5 +1,5 @@
-#include "app/assets.h"
-#include "app/globals.h"
+#include "core/assets.h"
+#include "core/quit.h"
 #include "fake_platform.h"
 #include "platform/input.h"
 #include "record_files.h"
@@ -37,7 +37,6 @@ struct ClearCounters : InTempFolder {
         InTempFolder::SetUp();
         fake::reset();
         quit_requested = 0;
-        selected_course = 0;
         load_assets();
     }
 };
@@ -57,7 +56,7 @@ std::string shown_on_records_screen(int course)
 TEST_F(ClearCounters, FirstClearCreatesTheFolderAndAFileOfOne)
 {
     ASSERT_FALSE(file_exists("save_data"));
-    EXPECT_FALSE(record_clear());
+    EXPECT_FALSE(record_clear(0));
     struct stat st;
     ASSERT_EQ(stat("save_data", &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
@@ -111,8 +110,7 @@ TEST_F(ClearCounters, WhatAFileHoldsWhatTheScreenShowsAndWhatTheNextClearStores)
         EXPECT_EQ(read_clear_count(course), c.shown);
         EXPECT_EQ(shown_on_records_screen(course), count_labels[course] + std::to_string(c.shown) + "回");
 
-        selected_course = course;
-        EXPECT_FALSE(record_clear());
+        EXPECT_FALSE(record_clear(course));
         EXPECT_EQ(stored_text(record_paths[course]), c.stored);
         EXPECT_EQ(file_bytes(record_paths[course]).size(), 2 * c.stored.size());
         EXPECT_EQ(file_bytes(record_paths[(course + 1) % 3]) + file_bytes(record_paths[(course + 2) % 3]),
@@ -160,7 +158,7 @@ TEST_F(ClearCounters, AClearThatCannotBeStoredLeavesEverythingAsItWas)
         const std::string before = file_bytes(c.path);
         const std::vector<std::string> names = folder_names("save_data");
 
-        const bool failed = c.limit_file_size ? with_full_disk(record_clear) : record_clear();
+        const bool failed = c.limit_file_size ? with_full_disk([] { return record_clear(0); }) : record_clear(0);
         EXPECT_TRUE(failed);
         EXPECT_EQ(file_bytes(c.path), before);
         EXPECT_EQ(folder_names("save_data"), names);
@@ -178,7 +176,7 @@ TEST_F(ClearCounters, ACountThatCannotBeReadIsNotOverwritten)
     put_file(record_paths[0], scrambled("41"));
     ASSERT_EQ(chmod(record_paths[0].c_str(), 0222), 0);
     const int status = in_unprivileged_child([] {
-        if (!record_clear())
+        if (!record_clear(0))
             return 1;
         return read_clear_count(0) == 0 ? 0 : 2;
     });
@@ -220,7 +218,7 @@ TEST_F(ClearCounters, ACountReadWhileMemoryIsShortIsNotOverwritten)
         const rlimit small{limit, limit};
         if (pages == 0 || setrlimit(RLIMIT_AS, &small) != 0)
             _exit(3);
-        _exit(record_clear() ? 0 : 1);
+        _exit(record_clear(0) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -240,8 +238,8 @@ TEST_F(ClearCounters, KilledMidClearTheCountStaysValidAndNeverGoesBack)
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> moment_us(0, 20000);
-    selected_course = 1;
-    const std::string& path = record_paths[1];
+    const int course = 1;
+    const std::string& path = record_paths[course];
 
     std::int32_t last = 0;
     for (int kill_number = 0; kill_number < 150; ++kill_number) {
@@ -250,7 +248,7 @@ TEST_F(ClearCounters, KilledMidClearTheCountStaysValidAndNeverGoesBack)
         ASSERT_GE(pid, 0);
         if (pid == 0)
             for (;;)
-                record_clear();
+                record_clear(course);
         usleep(static_cast<useconds_t>(moment_us(random)));
         kill(pid, SIGKILL);
         int status = 0;

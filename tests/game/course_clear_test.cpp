@@ -1,5 +1,6 @@
-#include "app/assets.h"
-#include "app/globals.h"
+#include "app/menu_state.h"
+#include "core/assets.h"
+#include "core/quit.h"
 #include "fake_platform.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -35,7 +36,7 @@ TEST_F(CourseClear, ShowsTheAwardOfEachCourse)
         SetUp();
         selected_course = course;
         fake::state().inputs = {{key_enter}};
-        EXPECT_EQ(show_course_clear(), 0);
+        EXPECT_EQ(show_course_clear(selected_course), 0);
         EXPECT_EQ(selected_course, course);
         const std::vector<fake::Call> f = fake::frame(0);
         ASSERT_EQ(f.size(), 4u);
@@ -80,7 +81,7 @@ TEST_F(CourseClear, OnlyAConfirmLeaves)
         SetUp();
         selected_course = 1;
         fake::state().inputs = c.inputs;
-        EXPECT_EQ(show_course_clear(), c.result);
+        EXPECT_EQ(show_course_clear(selected_course), c.result);
         EXPECT_EQ(fake::sounds(), c.sounds);
         const std::size_t frames = fake::calls_of(Op::present).size();
         EXPECT_EQ(frames, c.inputs.size());
@@ -100,7 +101,7 @@ TEST_F(CourseClear, QuitAlreadyRequestedDrawsNothing)
 {
     quit_requested = 255;
     fake::state().inputs = {{key_enter}};
-    EXPECT_EQ(show_course_clear(), 1);
+    EXPECT_EQ(show_course_clear(selected_course), 1);
     EXPECT_TRUE(fake::state().calls.empty());
 }
 

@@ -1,5 +1,6 @@
-#include "app/assets.h"
-#include "app/globals.h"
+#include "app/menu_state.h"
+#include "core/assets.h"
+#include "core/quit.h"
 #include "fake_platform.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -26,7 +27,7 @@ TEST_F(CourseSelect, DrawsItsFrameInOrder)
 {
     selected_course = 1;
     fake::state().inputs = {{key_enter}};
-    EXPECT_EQ(choose_course(), 1);
+    EXPECT_EQ(choose_course(selected_course), 1);
     const std::vector<fake::Call> f = fake::frame(0);
     ASSERT_EQ(f.size(), 9u);
     EXPECT_EQ(f[0].op, Op::clear);
@@ -74,7 +75,7 @@ TEST_F(CourseSelect, MovesConfirmsAndCancels)
         SetUp();
         selected_course = c.start;
         fake::state().inputs = c.inputs;
-        EXPECT_EQ(choose_course(), c.result);
+        EXPECT_EQ(choose_course(selected_course), c.result);
         std::vector<int> expected;
         for (char s : c.sounds)
             expected.push_back(s == 'c' ? cursor_sound : s == 's' ? select_sound : cancel_sound);
@@ -88,7 +89,7 @@ TEST_F(CourseSelect, QuitAlreadyRequestedGivesSelectedCourse)
 {
     quit_requested = 1;
     selected_course = 2;
-    EXPECT_EQ(choose_course(), 2);
+    EXPECT_EQ(choose_course(selected_course), 2);
     EXPECT_TRUE(fake::calls_of(Op::clear).empty());
 }
 

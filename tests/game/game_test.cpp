@@ -1,5 +1,6 @@
 #include "app/game.h"
-#include "app/globals.h"
+#include "app/menu_state.h"
+#include "core/quit.h"
 #include "fake_platform.h"
 #include "platform/input.h"
 

@@ -1,5 +1,5 @@
-#include "app/assets.h"
-#include "app/globals.h"
+#include "core/assets.h"
+#include "core/quit.h"
 #include "fake_platform.h"
 #include "maze/maze_run.h"
 #include "maze/maze_view.h"
@@ -37,6 +37,7 @@ struct MazeRun : ::testing::Test {
     std::function<std::set<int>(std::size_t)> keys;  // keys held during frame n
     std::function<int(std::size_t, int)> pad;        // pad bits for the k-th query of frame n
     std::function<void(std::size_t, const std::vector<fake::Call>&)> inspect;
+    std::int32_t run_course = 0;
     std::size_t close_after = static_cast<std::size_t>(-1);  // window closes at this present
     std::size_t frame_cap = 20000;
     std::int64_t present_cost_us = 0;
@@ -46,7 +47,7 @@ struct MazeRun : ::testing::Test {
     {
         fake::reset();
         quit_requested = 0;
-        selected_course = 0;
+        run_course = 0;
         maze_seeded = true;
         load_assets();
         fake::state().calls.clear();
@@ -72,7 +73,7 @@ struct MazeRun : ::testing::Test {
             return pad ? pad(current_frame(), static_cast<int>(k)) : 0;
         };
         s.on_present = [this]() { on_present(); };
-        const int result = run_maze();
+        const int result = run_maze(run_course);
         s.key_hook = nullptr;
         s.pad_hook = nullptr;
         s.on_present = nullptr;
@@ -169,7 +170,7 @@ TEST_F(MazeRun, SolverWalksEveryCourseToTheGoal)
     for (int course = 0; course < 3; ++course) {
         SCOPED_TRACE("course " + std::to_string(course));
         SetUp();
-        selected_course = course;
+        run_course = course;
         const int side = 30 * course + 31;
         const std::string grid = grid_for_seed(side, 100 + course);
         maze_grids_generated = maze_grids_released = 0;
@@ -309,7 +310,7 @@ TEST_F(MazeRun, QuitAlreadyRequestedMakesAndReleasesTheGridDrawingNothing)
 TEST_F(MazeRun, NoGridGivesMinusOneWithNothingDrawn)
 {
     // A course index outside 0 to 2 asks for a side the generator refuses.
-    selected_course = -1;
+    run_course = -1;
     EXPECT_EQ(run(), -1);
     EXPECT_TRUE(fake::state().calls.empty());
     EXPECT_EQ(fake::state().pumps, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the maze tests: replaceable sources of draws, grids as strings, and a
 // breadth-first search over a grid.
-#include "app/random.h"
+#include "core/random.h"
 #include "maze/maze_grid.h"
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "app/assets.h"
+#include "core/assets.h"
 #include "fake_platform.h"
 #include "maze/maze_view.h"
 #include "maze_support.h"

@@ -1,5 +1,5 @@
-#include "app/assets.h"
-#include "app/globals.h"
+#include "core/assets.h"
+#include "core/quit.h"
 #include "fake_platform.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -22,7 +22,6 @@ struct RecordsScreen : InTempFolder {
         InTempFolder::SetUp();
         fake::reset();
         quit_requested = 0;
-        selected_course = 0;
         load_assets();
         fake::state().calls.clear();
     }
@@ -30,9 +29,8 @@ struct RecordsScreen : InTempFolder {
 
 void clear_course(int course, int times)
 {
-    selected_course = course;
     for (int i = 0; i < times; ++i)
-        ASSERT_FALSE(record_clear());
+        ASSERT_FALSE(record_clear(course));
 }
 
 // The four formatted lines of frame n.

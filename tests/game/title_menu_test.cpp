@@ -1,5 +1,6 @@
-#include "app/assets.h"
-#include "app/globals.h"
+#include "app/menu_state.h"
+#include "core/assets.h"
+#include "core/quit.h"
 #include "fake_platform.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -34,7 +35,7 @@ std::string highlighted(std::size_t n)
 TEST_F(TitleMenu, DrawsItsFrameInOrder)
 {
     fake::state().inputs = {{key_enter}};
-    EXPECT_EQ(run_title_menu(), 0);
+    EXPECT_EQ(run_title_menu(title_cursor), 0);
     const std::vector<fake::Call> f = fake::frame(0);
     ASSERT_EQ(f.size(), 11u);
     EXPECT_EQ(f[0].op, Op::clear);
@@ -88,7 +89,7 @@ TEST_F(TitleMenu, MovesWithinItsBoundsAndConfirms)
         SetUp();
         title_cursor = c.start;
         fake::state().inputs = c.inputs;
-        EXPECT_EQ(run_title_menu(), c.result);
+        EXPECT_EQ(run_title_menu(title_cursor), c.result);
         std::vector<int> expected(c.cursor_sounds, cursor_sound);
         expected.push_back(select_sound);
         EXPECT_EQ(fake::sounds(), expected);
@@ -101,7 +102,7 @@ TEST_F(TitleMenu, MovesWithinItsBoundsAndConfirms)
 TEST_F(TitleMenu, HighlightFollowsEachMove)
 {
     fake::state().inputs = {{key_down}, {key_down}, {key_up}, {key_enter}};
-    EXPECT_EQ(run_title_menu(), 1);
+    EXPECT_EQ(run_title_menu(title_cursor), 1);
     EXPECT_EQ(highlighted(0), "プロローグ");
     EXPECT_EQ(highlighted(1), "旅に出る");
     EXPECT_EQ(highlighted(2), "成績照会");
@@ -112,13 +113,13 @@ TEST_F(TitleMenu, KeyIsComparedBeforeThePadAndThePadAskedPerTest)
 {
     // Enter with no pad: up and down each query the pad once, confirm matches on the key.
     fake::state().inputs = {{key_enter}};
-    run_title_menu();
+    run_title_menu(title_cursor);
     EXPECT_EQ(fake::state().joypad_queries, 2);
     // The up key matches at once: no query at all.
     SetUp();
     title_cursor = 1;
     fake::state().inputs = {{key_up}, {key_enter}};
-    run_title_menu();
+    run_title_menu(title_cursor);
     EXPECT_EQ(fake::state().joypad_queries, 2);
 }
 
@@ -140,7 +141,7 @@ TEST_F(TitleMenu, WindowClosedWhileWaiting)
         SetUp();
         title_cursor = 1;
         fake::state().inputs = {{0, c.pad, true}};
-        EXPECT_EQ(run_title_menu(), c.result);
+        EXPECT_EQ(run_title_menu(title_cursor), c.result);
         EXPECT_EQ(quit_requested, 255);
         std::vector<int> expected;
         for (int s : c.sounds)
@@ -154,7 +155,7 @@ TEST_F(TitleMenu, QuitAlreadyRequestedDrawsNothing)
 {
     quit_requested = 1;
     title_cursor = 2;
-    EXPECT_EQ(run_title_menu(), 2);
+    EXPECT_EQ(run_title_menu(title_cursor), 2);
     EXPECT_TRUE(fake::calls_of(Op::clear).empty());
     EXPECT_TRUE(fake::calls_of(Op::wait_for_input).empty());
 }

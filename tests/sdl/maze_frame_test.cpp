@@ -1,6 +1,6 @@
 // One maze frame drawn by the real platform, from sheets laid out as the asset table cuts
 // them, read back pixel by pixel.
-#include "app/assets.h"
+#include "core/assets.h"
 #include "maze/maze_view.h"
 #include "platform/sdl/test_hooks.h"
 #include "platform/window.h"

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Fails when a file under src/ includes a header of a floor above its own.
+
+Floors, lowest first: platform < core < maze, records < screens < app. A file may include
+its own floor and the floors below; maze and records stand side by side and see neither
+each other. Within platform, the shared pieces see only the headers, and only sdl/ may
+include SDL itself.
+"""
+import pathlib
+import re
+import sys
+
+# What each floor may include, by the first folder of the include path.
+MAY_INCLUDE = {
+    "platform": {"platform"},
+    "platform/sdl": {"platform", "platform/sdl"},
+    "core": {"platform", "core"},
+    "maze": {"platform", "core", "maze"},
+    "records": {"platform", "core", "records"},
+    "screens": {"platform", "core", "maze", "records", "screens"},
+    "app": {"platform", "core", "maze", "records", "screens", "app"},
+}
+QUOTED = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+SDL = re.compile(r'^\s*#\s*include\s*[<"](SDL2?/|SDL[_.])')
+
+
+def floor_of(relative):
+    """The floor of a path under src/ (a file or an include), or None for a loose file."""
+    parts = relative.split("/")
+    if len(parts) < 2:
+        return None
+    if parts[0] == "platform" and len(parts) > 2 and parts[1] == "sdl":
+        return "platform/sdl"
+    return parts[0]
+
+
+def main():
+    src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src").resolve()
+    faults = []
+    checked = 0
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".h", ".cpp") or not path.is_file():
+            continue
+        where = path.relative_to(src).as_posix()
+        floor = floor_of(where)
+        if floor not in MAY_INCLUDE:
+            faults.append(f"{where}: not in any floor ({', '.join(MAY_INCLUDE)})")
+            continue
+        checked += 1
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            if SDL.match(line) and floor != "platform/sdl":
+                faults.append(f"{where}:{number}: SDL is included outside src/platform/sdl")
+            match = QUOTED.match(line)
+            if not match:
+                continue
+            target = floor_of(match.group(1))
+            if target not in MAY_INCLUDE:
+                faults.append(f'{where}:{number}: "{match.group(1)}" is not a path from src/')
+            elif target not in MAY_INCLUDE[floor]:
+                faults.append(f'{where}:{number}: {floor} includes "{match.group(1)}" of floor {target}')
+    # A check over nothing would pass whatever the code does.
+    if checked == 0:
+        faults.append(f"no source files under {src}")
+    for fault in faults:
+        print(fault)
+    print(f"{checked} files checked, {len(faults)} faults")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
