@@ -14,10 +14,6 @@ long maze_grids_released = 0;
 
 namespace {
 
-constexpr char wall = '1';
-constexpr char floor_cell = '0';
-constexpr char goal = 'G';
-
 // Draws until the pillar at (row, col) falls onto a cell that is not yet a wall: the
 // only such clash is with the left neighbour after the previous pillar fell right.
 void topple(MazeGrid grid, std::int32_t width, std::int32_t row, std::int32_t col,
@@ -26,8 +22,8 @@ void topple(MazeGrid grid, std::int32_t width, std::int32_t row, std::int32_t co
     for (;;) {
         const int d = random_draw() % directions;
         char& target = maze_cell(grid, width, row + falls[d][0], col + falls[d][1]);
-        if (target != wall) {
-            target = wall;
+        if (target != wall_cell) {
+            target = wall_cell;
             return;
         }
     }
@@ -54,7 +50,7 @@ MazeGrid generate_maze(std::int32_t width, std::int32_t height)
     for (std::int32_t r = 0; r < height; ++r) {
         for (std::int32_t c = 0; c < width; ++c) {
             if (r == 0 || r == height - 1 || c == 0 || c == width - 1 || (r % 2 == 0 && c % 2 == 0))
-                maze_cell(grid, width, r, c) = wall;
+                maze_cell(grid, width, r, c) = wall_cell;
         }
         maze_cell(grid, width, r, width) = r == height - 1 ? '\0' : '\n';
     }
@@ -86,7 +82,7 @@ MazeGrid generate_maze(std::int32_t width, std::int32_t height)
             goal_row = random_draw() % height;
         char& target = maze_cell(grid, width, goal_row, goal_col);
         if (target == floor_cell) {
-            target = goal;
+            target = goal_cell;
             break;
         }
     }

@@ -2,10 +2,14 @@
 #include <cstddef>
 #include <cstdint>
 
-// The maze as one block of text: height lines of width cells, '1' wall, '0' floor,
-// 'G' goal, each line ended by a line feed but the last, which ends with NUL.
-// Cell (r, c) is the byte at r * (width + 1) + c.
+// The maze as one block of text: height lines of width cells, each line ended by a line
+// feed but the last, which ends with NUL. Cell (r, c) is the byte at r * (width + 1) + c.
 using MazeGrid = char*;
+
+// The three kinds of cell.
+constexpr char wall_cell = '1';
+constexpr char floor_cell = '0';
+constexpr char goal_cell = 'G';
 
 // The cell at row, col of a grid width cells wide. Offsets in size_t: a large grid must
 // fail in malloc, not overflow on the way there.

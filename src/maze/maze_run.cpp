@@ -1,6 +1,7 @@
 #include "maze/maze_run.h"
 
 #include "core/assets.h"
+#include "core/courses.h"
 #include "core/quit.h"
 #include "core/wait.h"
 #include "maze/maze_grid.h"
@@ -25,7 +26,7 @@ constexpr int cooldown_frames = 4;
 
 int run_maze(std::int32_t course)
 {
-    const std::int32_t side = 30 * course + 31;
+    const std::int32_t side = course_side(course);
     MazeGrid grid = generate_maze(side, side);
     if (!grid)
         return -1;
@@ -85,7 +86,7 @@ int run_maze(std::int32_t course)
                 move_cooldown = 1;
                 const std::int32_t row = walker_row + row_step;
                 const std::int32_t col = walker_col + col_step;
-                if (maze_cell(grid, side, row, col) != '1') {
+                if (maze_cell(grid, side, row, col) != wall_cell) {
                     walker_row = row;
                     walker_col = col;
                 }

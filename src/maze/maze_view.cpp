@@ -30,13 +30,13 @@ int draw_maze_view(MazeGrid grid, std::int32_t side, std::int32_t walker_col, st
             if (col < 0 || col >= side || row < 0 || row >= side)
                 continue;
             const char c = maze_cell(grid, side, row, col);
-            if (c == '1')
+            if (c == wall_cell)
                 draw_picture(cell_origin + tile * i, cell_origin + tile * j, wall_tile, 1);
-            else if (c == 'G')
+            else if (c == goal_cell)
                 draw_picture(cell_origin + tile * i, cell_origin + tile * j, goal_tile, 1);
         }
     }
 
     draw_picture(walker_xy, walker_xy, walker_frames[facing * 2 + (step_count & 1)], 1);
-    return maze_cell(grid, side, walker_row, walker_col) == 'G' ? 1 : 0;
+    return maze_cell(grid, side, walker_row, walker_col) == goal_cell ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "records/clear_counters.h"
 
+#include "core/courses.h"
 #include "platform/files.h"
 #include "records/scrambled_file.h"
 
@@ -10,14 +11,6 @@
 #include <string>
 
 namespace {
-
-constexpr int course_count = 3;
-const char* const record_files[course_count] = {
-    "save_data\\level_1_times.txt",
-    "save_data\\level_2_times.txt",
-    "save_data\\level_3_times.txt",
-};
-const char* const save_folder = "save_data";
 
 bool digits_only(const char* text)
 {
@@ -53,7 +46,7 @@ bool record_clear(int course)
     if (path.empty())
         return true;
     // Normally there already; tried on every clear all the same.
-    make_folder(save_folder);
+    make_folder(record_folder);
 
     int error = 0;
     std::unique_ptr<char[]> text = read_scrambled_text(path.c_str(), &error);

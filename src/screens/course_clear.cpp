@@ -1,6 +1,7 @@
 #include "screens/course_clear.h"
 
 #include "core/assets.h"
+#include "core/courses.h"
 #include "core/quit.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
@@ -26,8 +27,7 @@ int show_course_clear(std::int32_t course)
 {
     if (quit_requested)
         return 1;
-    const int level = course + 1;
-    const int award = level * level * level;
+    const int award = course_award(course);
     for (;;) {
         draw_clear_frame(award);
         const int key = wait_for_input();

@@ -1,6 +1,7 @@
 #include "screens/course_select.h"
 
 #include "core/assets.h"
+#include "core/courses.h"
 #include "core/quit.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int course_count = 3;
 const char* const course_labels[course_count] = {"初級", "中級", "上級"};
 constexpr int label_x = 38;
 constexpr int first_label_y = 39;

@@ -1,6 +1,7 @@
 #include "screens/records_screen.h"
 
 #include "core/assets.h"
+#include "core/courses.h"
 #include "core/quit.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int course_count = 3;
 const char* const count_lines[course_count] = {
     " 初級コースのクリア回数:%ld回",
     " 中級コースのクリア回数:%ld回",
@@ -47,9 +47,9 @@ void show_records()
     long long total = 0;
     for (int i = 0; i < course_count; ++i) {
         counts[i] = read_clear_count(i);
-        // The award of course i, (i + 1) cubed. Counts from files the game did not write
-        // can reach 2^31 each, so the total is kept in 64 bits.
-        total += static_cast<long long>(counts[i]) * (i + 1) * (i + 1) * (i + 1);
+        // Counts from files the game did not write can reach 2^31 each, so the total is
+        // kept in 64 bits.
+        total += static_cast<long long>(counts[i]) * course_award(i);
     }
     if (quit_requested)
         return;
