@@ -24,7 +24,9 @@ void run_journey()
         stop_music();
         wait_ms(1024);
         if (result >= 0) {
-            record_clear(selected_course);
+            // A clear that could not be stored is congratulated all the same; its count
+            // stays as it was.
+            (void)record_clear(selected_course);
             show_course_clear(selected_course);
             return;
         }

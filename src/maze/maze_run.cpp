@@ -27,7 +27,8 @@ constexpr int cooldown_frames = 4;
 int run_maze(std::int32_t course)
 {
     const std::int32_t side = course_side(course);
-    MazeGrid grid = generate_maze(side, side);
+    const OwnedMazeGrid owned = generate_owned_maze(side, side);
+    const MazeGrid grid = owned.get();
     if (!grid)
         return -1;
     std::int32_t walker_row = 1;
@@ -35,10 +36,8 @@ int run_maze(std::int32_t course)
     Facing facing = facing_down;
     std::uint8_t step_count = 0;
     int move_cooldown = 0;
-    if (quit_requested) {
-        release_maze(grid);
+    if (quit_requested)
         return -1;
-    }
 
     for (;;) {
         const std::int32_t frame_start = clock_ms();
@@ -49,11 +48,10 @@ int run_maze(std::int32_t course)
             // The frame with the walker on the goal stays up through the pause.
             play_sound(select_sound);
             wait_ms(goal_pause_ms);
-            quit_requested = static_cast<std::uint8_t>(message_pump());
-            release_maze(grid);
+            pump_into_quit();
             return 0;
         }
-        quit_requested = static_cast<std::uint8_t>(message_pump());
+        pump_into_quit();
 
         if (move_cooldown == 0) {
             // Up, right, down, left, then cancel: the key first, then a fresh pad query.
@@ -75,7 +73,6 @@ int run_maze(std::int32_t course)
             } else if (key_held(key_escape) || (joypad_state(1) & pad_button_2)) {
                 // A cancel counts even when the window has just been closed.
                 play_sound(cancel_sound);
-                release_maze(grid);
                 return -1;
             } else {
                 moved = false;
@@ -95,9 +92,7 @@ int run_maze(std::int32_t course)
 
         // Busy-wait with the window serviced; drawing time counts towards the frame.
         for (;;) {
-            const int pump = message_pump();
-            quit_requested = static_cast<std::uint8_t>(pump);
-            if (pump == -1)
+            if (pump_into_quit() == -1)
                 break;
             // Unsigned difference, so the clock's wrap-around cannot stall a frame.
             if (static_cast<std::uint32_t>(clock_ms()) - static_cast<std::uint32_t>(frame_start) >
@@ -107,9 +102,7 @@ int run_maze(std::int32_t course)
 
         if (move_cooldown != 0 && ++move_cooldown > cooldown_frames)
             move_cooldown = 0;
-        if (quit_requested) {
-            release_maze(grid);
+        if (quit_requested)
             return -1;
-        }
     }
 }

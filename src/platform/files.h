@@ -12,4 +12,4 @@ void make_folder(const char* path);
 // same folder, synced, renamed over the old one. False when nothing was replaced (a file
 // we may not write, a folder that is missing or is none, a full disk...); no temporary
 // file is left behind then.
-bool replace_file(const char* path, const char* bytes, std::size_t size);
+[[nodiscard]] bool replace_file(const char* path, const char* bytes, std::size_t size);

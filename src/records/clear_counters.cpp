@@ -44,7 +44,7 @@ bool record_clear(int course)
 {
     const std::string path = record_file_path(course);
     if (path.empty())
-        return true;
+        return write_failed;
     // Normally there already; tried on every clear all the same.
     make_folder(record_folder);
 
@@ -53,7 +53,7 @@ bool record_clear(int course)
     // Only a missing file is a count of 0. One that is there but could not be read holds a
     // count we do not know: writing 1 over it would lose it.
     if (error && error != ENOENT)
-        return true;
+        return write_failed;
     std::int32_t old_count = 0;
     if (text && !error && digits_only(text.get()))
         old_count = to_count(text.get());

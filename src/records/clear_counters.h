@@ -6,9 +6,10 @@
 // The most the game ever stores: eight digits.
 constexpr std::int32_t max_clear_count = 99999999;
 
-// Adds one clear of course 0, 1 or 2 to its record file: false when stored, true when the
-// clear could not be counted (the stored count is then left as it was).
-bool record_clear(int course);
+// Adds one clear of course 0, 1 or 2 to its record file: write_done (false) when stored,
+// write_failed (true) when the clear could not be counted (the stored count is then left
+// as it was).
+[[nodiscard]] bool record_clear(int course);
 // The count of course 0, 1 or 2 for display: the leading number of whatever its file
 // holds, 0 when there is no readable file.
 std::int32_t read_clear_count(int course);

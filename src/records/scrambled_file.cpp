@@ -42,11 +42,11 @@ bool write_scrambled_text(const char* path, const char* text)
 {
     const std::size_t length = std::strlen(text);
     if (length > (SIZE_MAX - 1) / 2)
-        return true;
+        return write_failed;
     const std::size_t size = 2 * length;
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[size + 1]);
     if (!buffer)
-        return true;
+        return write_failed;
     if (!filler_seeded) {
         // The low 32 bits of the calendar time in seconds.
         random_seed(static_cast<std::uint32_t>(std::time(nullptr)));
@@ -59,7 +59,8 @@ bool write_scrambled_text(const char* path, const char* text)
     for (std::size_t j = 0; j < length; ++j)
         buffer[2 * j] = static_cast<char>(static_cast<unsigned char>(text[j]) + shift(j));
     // Only texts outside 0x20-0x7E can shift to NUL; as in the format, it ends what is written.
-    return !replace_file(path, buffer.get(), std::strlen(buffer.get()));
+    const bool replaced = replace_file(path, buffer.get(), std::strlen(buffer.get()));
+    return replaced ? write_done : write_failed;
 }
 
 std::unique_ptr<char[]> read_scrambled_text(const char* path, int* error)

@@ -10,9 +10,14 @@ extern const char scramble_key[65];
 // Set by the first write of a run, which seeds the shared generator from the clock.
 extern bool filler_seeded;
 
-// Replaces the file with text in the scrambled format: false when written, true when
-// nothing was written (the old file, if any, is then left as it was).
-bool write_scrambled_text(const char* path, const char* text);
+// The record writers answer "did it fail?", the opposite of the platform's replace_file,
+// which answers "was it replaced?". Their results are spelt with these two names.
+constexpr bool write_failed = true;
+constexpr bool write_done = false;
+
+// Replaces the file with text in the scrambled format: write_done (false) when written,
+// write_failed (true) when nothing was written (the old file, if any, is then left as it was).
+[[nodiscard]] bool write_scrambled_text(const char* path, const char* text);
 
 // The optional last argument of the three readers below tells why a read fell short:
 // 0 when it did not, ENOENT when the file is missing, another errno value when the file

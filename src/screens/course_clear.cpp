@@ -3,11 +3,10 @@
 #include "core/assets.h"
 #include "core/courses.h"
 #include "core/quit.h"
-#include "platform/input.h"
 #include "platform/pictures.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "screens/screen_input.h"
 
 namespace {
 
@@ -30,13 +29,10 @@ int show_course_clear(std::int32_t course)
     const int award = course_award(course);
     for (;;) {
         draw_clear_frame(award);
-        const int key = wait_for_input();
-        quit_requested = static_cast<std::uint8_t>(message_pump());
+        const int key = next_input();
 
-        if (key == key_enter || (joypad_state(1) & pad_button_1)) {
-            play_sound(select_sound);
+        if (confirmed(key))
             return 0;
-        }
         if (quit_requested)
             return 1;
     }

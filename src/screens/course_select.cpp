@@ -3,9 +3,7 @@
 #include "core/assets.h"
 #include "core/courses.h"
 #include "core/quit.h"
-#include "platform/input.h"
 #include "platform/pictures.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "screens/screen_input.h"
@@ -43,16 +41,13 @@ int choose_course(std::int32_t opening)
     int highlight = opening;
     for (;;) {
         draw_course_frame(highlight);
-        const int key = wait_for_input();
-        quit_requested = static_cast<std::uint8_t>(message_pump());
+        const int key = next_input();
 
         if (move_highlight(key, highlight, course_count)) {
             // Moved; nothing more this frame.
-        } else if (key == key_enter || (joypad_state(1) & pad_button_1)) {
-            play_sound(select_sound);
+        } else if (confirmed(key)) {
             return highlight;
-        } else if (key == key_escape || (joypad_state(1) & pad_button_2)) {
-            play_sound(cancel_sound);
+        } else if (cancelled(key)) {
             return -1 - highlight;
         }
         if (quit_requested)

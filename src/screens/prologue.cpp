@@ -1,9 +1,6 @@
 #include "screens/prologue.h"
 
-#include "core/assets.h"
 #include "core/quit.h"
-#include "platform/input.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "screens/screen_input.h"
@@ -51,8 +48,7 @@ void show_prologue()
         return;
     for (;;) {
         draw_prologue_frame();
-        const int key = wait_for_input();
-        quit_requested = static_cast<std::uint8_t>(message_pump());
+        const int key = next_input();
 
         if (leave_page(key) || quit_requested)
             return;

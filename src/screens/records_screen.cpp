@@ -3,9 +3,7 @@
 #include "core/assets.h"
 #include "core/courses.h"
 #include "core/quit.h"
-#include "platform/input.h"
 #include "platform/pictures.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "records/clear_counters.h"
@@ -55,8 +53,7 @@ void show_records()
         return;
     for (;;) {
         draw_records_frame(counts, total);
-        const int key = wait_for_input();
-        quit_requested = static_cast<std::uint8_t>(message_pump());
+        const int key = next_input();
 
         if (leave_page(key) || quit_requested)
             return;

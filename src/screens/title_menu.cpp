@@ -2,9 +2,7 @@
 
 #include "core/assets.h"
 #include "core/quit.h"
-#include "platform/input.h"
 #include "platform/pictures.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "screens/screen_input.h"
@@ -44,13 +42,10 @@ int run_title_menu(std::int32_t opening)
     int highlight = opening;
     for (;;) {
         draw_title_frame(highlight);
-        const int key = wait_for_input();
-        quit_requested = static_cast<std::uint8_t>(message_pump());
+        const int key = next_input();
 
-        if (!move_highlight(key, highlight, entry_count) && (key == key_enter || (joypad_state(1) & pad_button_1))) {
-            play_sound(select_sound);
+        if (!move_highlight(key, highlight, entry_count) && confirmed(key))
             return highlight;
-        }
         if (quit_requested)
             return highlight;
     }

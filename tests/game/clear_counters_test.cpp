@@ -248,7 +248,7 @@ TEST_F(ClearCounters, KilledMidClearTheCountStaysValidAndNeverGoesBack)
         ASSERT_GE(pid, 0);
         if (pid == 0)
             for (;;)
-                record_clear(course);
+                (void)record_clear(course);
         usleep(static_cast<useconds_t>(moment_us(random)));
         kill(pid, SIGKILL);
         int status = 0;
