@@ -4,6 +4,7 @@
 #include "app/menu_state.h"
 #include "core/assets.h"
 #include "core/quit.h"
+#include "core/settings.h"
 #include "core/wait.h"
 #include "platform/window.h"
 #include "screens/prologue.h"
@@ -17,12 +18,25 @@ constexpr int title_journey = 1;
 constexpr int title_records = 2;
 constexpr int title_quit = 3;
 
+// Keeps the window's size and mode as the player left them, then shuts down.
+void shut_down(const SettingsFile& file, Settings settings)
+{
+    settings.scale = window_scale();
+    settings.fullscreen = window_mode() == 0 ? 1 : 0;
+    save_settings(file, settings);
+    shutdown_platform();
+}
+
 }
 
 int run_game()
 {
+    // Without a settings file: a 480 x 480 window.
+    const SettingsFile file = read_settings_file();
+    const Settings settings = parse_settings(file.text);
     set_log_output(0);
-    change_window_mode(1);
+    change_window_mode(settings.fullscreen ? 0 : 1);
+    set_window_scale(settings.scale);
     set_window_title("ORVANDEL VERSION 1.01");
     set_window_icon(1001);
     set_screen_mode(480, 480, 32, 60);
@@ -45,7 +59,7 @@ int run_game()
             quit_requested = 1;
         }
         if (quit_requested) {
-            shutdown_platform();
+            shut_down(file, settings);
             return 0;
         }
     }

@@ -13,3 +13,5 @@ void make_folder(const char* path);
 // we may not write, a folder that is missing or is none, a full disk...); no temporary
 // file is left behind then.
 [[nodiscard]] bool replace_file(const char* path, const char* bytes, std::size_t size);
+// The player's folder for the game's settings, made if missing; "" when there is none.
+std::string config_folder();

@@ -1,11 +1,14 @@
 #pragma once
 // Window and start-up. The settings are recorded before initialise_platform opens the
-// window and are never changed afterwards.
+// window; afterwards only the player changes its size and mode (resizing, Alt+Enter, F11).
+// Whatever the window's size, the game draws on a screen of the size set here.
 
 // 0 keeps the platform from writing any log (it never writes a log file either way).
 void set_log_output(int on);
 // 1 asks for a window rather than full screen.
 void change_window_mode(int windowed);
+// The window's size as a whole multiple of the screen; the display may allow less.
+void set_window_scale(int scale);
 // Title bar text, UTF-8.
 void set_window_title(const char* title);
 // The program's icon; 1001 is the only one it has.
@@ -17,6 +20,10 @@ void set_screen_mode(int width, int height, int depth, int refresh);
 int initialise_platform();
 // Stops music, releases every picture and sound, closes the window if still open.
 void shutdown_platform();
+// The scale and mode the player has left the window at (also once it is closed), as
+// set_window_scale and change_window_mode take them.
+int window_scale();
+int window_mode();
 
 // Handles the window's pending messages: 0 while open, -1 once closed and ever after.
 // While the window is inactive or minimised it does not return until it is active again.

@@ -26,9 +26,10 @@ def free_display():
 class Desktop:
     """An Xvfb screen with a window manager; the game needs one for focus."""
 
-    def __init__(self):
+    def __init__(self, size=(1024, 768)):
         self.name = free_display()
-        self.xvfb = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1024x768x24", "-noreset", "-nolisten", "tcp"],
+        self.size = size
+        self.xvfb = subprocess.Popen(["Xvfb", self.name, "-screen", "0", f"{size[0]}x{size[1]}x24", "-noreset", "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env = dict(os.environ, DISPLAY=self.name)
         self.env.pop("SDL_VIDEODRIVER", None)
@@ -36,6 +37,9 @@ class Desktop:
         # A runtime folder of its own: the single-instance lock lives there, so these copies
         # meet only each other, never a game the user is playing.
         self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="orvandel-runtime-")
+        # And a config folder of its own: the games here remember their window settings
+        # for each other, never for the user.
+        self.env["XDG_CONFIG_HOME"] = tempfile.mkdtemp(prefix="orvandel-config-")
         for _ in range(100):
             if subprocess.run(["xdpyinfo"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
                 break
@@ -125,6 +129,19 @@ class Game:
         time.sleep(hold)
         xtest.fake_input(d, X.KeyRelease, code)
         d.sync()
+        time.sleep(settle)
+
+    def chord(self, *keys, settle=0.5):
+        """Keys pressed together, like Alt+Enter: down in order, up in reverse."""
+        d = self.desktop.x()
+        codes = [d.keysym_to_keycode(XK.string_to_keysym(k)) for k in keys]
+        for code in codes:
+            xtest.fake_input(d, X.KeyPress, code)
+            d.sync()
+            time.sleep(0.03)
+        for code in reversed(codes):
+            xtest.fake_input(d, X.KeyRelease, code)
+            d.sync()
         time.sleep(settle)
 
     def screenshot(self, path=None):

@@ -65,6 +65,9 @@ struct State {
     std::int64_t clock_step_us = 50;   // every clock read moves the clock this far
     std::set<std::string> missing;     // paths whose loads fail
     bool music_playing = false;
+    int window_scale = 1;              // as set before start-up; a test changes it as a player would
+    int windowed = 1;
+    std::string config_folder;         // "" : the player has none
     int next_handle = 0;
 };
 

@@ -12,15 +12,12 @@ Uint32 mouse_buttons = 0;
 int mouse_x = -1;
 int mouse_y = -1;
 
+// Only the screen counts, not the black around it.
 bool mouse_in_window()
 {
-    SDL_Window* window = sdl_window();
-    if (!window)
-        return false;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    return mouse_x >= 0 && mouse_y >= 0 && mouse_x < width && mouse_y < height;
+    int x = 0;
+    int y = 0;
+    return mouse_x >= 0 && mouse_y >= 0 && window_to_screen(mouse_x, mouse_y, x, y);
 }
 
 // The first input held: a scan code, -1 for a joypad or the mouse, 0 for none.

@@ -12,6 +12,8 @@ SDL_Renderer* sdl_renderer();
 bool pump_events();
 // The window has the focus and is not minimised.
 bool window_active();
+// Where a point of the window falls on the screen, in its own pixels; false outside it.
+bool window_to_screen(int x, int y, int& screen_x, int& screen_y);
 
 // Held keys, mouse buttons and joypads, fed by pump_events.
 void note_key_event(const SDL_KeyboardEvent& key);
@@ -37,13 +39,14 @@ void release_text();
 // With log false, the sound libraries are kept from writing to stderr too.
 void open_sound(bool log);
 void release_sound();
+// Holds the music where it is, or lets it go on.
+void pause_music(bool paused);
 
 // The window icon: the game's own PNGs when present, else one drawn here.
 void set_icon(SDL_Window* window);
-// What X11 takes that SDL does not set: every icon size at once, and a frame without
-// a maximise box. Nothing on other video drivers.
+// What X11 takes that SDL does not set: every icon size at once. Nothing on other video
+// drivers.
 void set_x11_icons(SDL_Window* window, SDL_Surface* const* icons, int count);
-void remove_maximise_box(SDL_Window* window);
 // Advisory lock held while this copy runs; false when another copy holds it.
 bool take_instance_lock();
 // Only for a start-up that failed after taking it.

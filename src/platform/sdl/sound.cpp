@@ -134,3 +134,15 @@ void stop_music()
     SDL_free(music_file);
     music_file = nullptr;
 }
+
+void pause_music(bool paused)
+{
+    if (!audio_open)
+        return;
+    if (paused)
+        Mix_PauseMusic();
+    else
+        Mix_ResumeMusic();
+}
+
+bool music_paused() { return audio_open && Mix_PausedMusic() == 1; }

@@ -5,6 +5,10 @@
 
 // The frame drawn so far, row by row, as 0xRRGGBB; empty without a window.
 std::vector<std::uint32_t> read_screen();
+// What the window shows as last presented, the black around the screen included.
+std::vector<std::uint32_t> read_window(int& width, int& height);
+// Whether the music is held by the window being inactive.
+bool music_paused();
 // Whether presenting relies on the renderer's vsync rather than sleeping to a boundary.
 bool presents_wait_for_vsync();
 // How many texts have been rasterised since start-up.

@@ -4,6 +4,7 @@
 #include "platform/sdl/test_hooks.h"
 #include "platform/time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -18,12 +19,17 @@ struct Settings {
     std::string title = "ORVANDEL";
     int width = 480;
     int height = 480;
+    int scale = 1;  // of the window; the player's resizing changes it
 };
 
 Settings settings;
 bool initialised = false;
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
+// The logical screen everything is drawn to, shown scaled by a whole number. Without it
+// (a renderer with no target textures) drawing goes straight to the window.
+SDL_Texture* screen = nullptr;
+bool music_held = false;  // paused by us while the window is inactive
 Uint32 window_id = 0;
 bool focused = true;
 bool minimised = false;
@@ -56,10 +62,102 @@ void choose_renderer()
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 }
 
+// The largest whole scale at which the screen fits in width by height, at least 1.
+int scale_fitting(int width, int height)
+{
+    return std::max(1, std::min(width / settings.width, height / settings.height));
+}
+
+// The scale asked for, but never bigger than the display: a window must fit on it.
+int scale_for_display(int wanted)
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return std::max(1, wanted);
+    return std::clamp(wanted, 1, scale_fitting(usable.w, usable.h));
+}
+
+bool full_screen()
+{
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void make_screen()
+{
+    if (screen)
+        SDL_DestroyTexture(screen);
+    screen = SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(window), SDL_TEXTUREACCESS_TARGET, settings.width,
+                               settings.height);
+    if (screen && SDL_SetRenderTarget(renderer, screen) == 0) {
+        SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        return;
+    }
+    if (screen)
+        SDL_DestroyTexture(screen);
+    screen = nullptr;
+    SDL_RenderSetLogicalSize(renderer, settings.width, settings.height);
+    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+}
+
+// Where the screen stands in the window: the largest whole scale that fits, centred.
+SDL_Rect screen_place()
+{
+    int width = settings.width;
+    int height = settings.height;
+    if (window)
+        SDL_GetWindowSize(window, &width, &height);
+    const int scale = scale_fitting(width, height);
+    const int w = settings.width * scale;
+    const int h = settings.height * scale;
+    return SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
+}
+
+// Puts the screen as last drawn into the window, black around it.
+void show_screen()
+{
+    if (!renderer)
+        return;
+    if (!screen) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect place = screen_place();
+    SDL_RenderCopy(renderer, screen, nullptr, &place);
+    SDL_RenderPresent(renderer);
+    SDL_SetRenderTarget(renderer, screen);
+}
+
+void toggle_full_screen()
+{
+    SDL_SetWindowFullscreen(window, full_screen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    settings.windowed = !full_screen();
+    show_screen();
+}
+
+// Alt+Enter and F11 belong to the window, not to the game: they never count as a key.
+bool window_key(const SDL_KeyboardEvent& key)
+{
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool toggle = code == SDL_SCANCODE_F11 || (code == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT));
+    if (!toggle || key.type != SDL_KEYDOWN || key.windowID != window_id)
+        return false;
+    if (!key.repeat)
+        toggle_full_screen();
+    return true;
+}
+
 void destroy_window()
 {
     release_picture_textures();
     release_text_textures();
+    if (screen)
+        SDL_DestroyTexture(screen);
+    screen = nullptr;
     if (renderer)
         SDL_DestroyRenderer(renderer);
     if (window)
@@ -76,6 +174,16 @@ void handle_window_event(const SDL_WindowEvent& event)
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
         destroy_window();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // The size the player leaves the window at is the one to open with next time.
+        if (!full_screen())
+            settings.scale = scale_fitting(event.data1, event.data2);
+        show_screen();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // A waiting screen draws nothing new; the last frame is shown again.
+        show_screen();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         focused = true;
@@ -112,7 +220,8 @@ void handle_event(const SDL_Event& event)
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        note_key_event(event.key);
+        if (!window_key(event.key))
+            note_key_event(event.key);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -128,6 +237,8 @@ void handle_event(const SDL_Event& event)
         // The textures' contents are gone; they are made again at their next draw.
         release_picture_textures();
         release_text_textures();
+        if (renderer)
+            make_screen();
         break;
     default:
         break;
@@ -148,17 +259,18 @@ void wait_for_retrace()
 
 bool open_window()
 {
-    Uint32 flags = SDL_WINDOW_HIDDEN;
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     if (!settings.windowed)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    settings.scale = scale_for_display(settings.scale);
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              settings.width, settings.height, flags);
+                              settings.width * settings.scale, settings.height * settings.scale, flags);
     if (!window)
         return false;
     window_id = SDL_GetWindowID(window);
     set_icon(window);
-    if (settings.windowed)
-        remove_maximise_box(window);
+    // Smaller than 1x the screen would not fit.
+    SDL_SetWindowMinimumSize(window, settings.width, settings.height);
 
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software = driver && std::strcmp(driver, "software") == 0;
@@ -171,10 +283,7 @@ bool open_window()
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) && std::strcmp(info.name, "software") != 0 &&
             !headless_driver();
     next_retrace_us = 0;
-    if (!settings.windowed)
-        SDL_RenderSetLogicalSize(renderer, settings.width, settings.height);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    make_screen();
     SDL_ShowWindow(window);
     return true;
 }
@@ -185,6 +294,19 @@ SDL_Window* sdl_window() { return window; }
 SDL_Renderer* sdl_renderer() { return renderer; }
 bool window_active() { return window && focused && !minimised; }
 
+bool window_to_screen(int x, int y, int& screen_x, int& screen_y)
+{
+    if (!window)
+        return false;
+    const SDL_Rect place = screen_place();
+    const int scale = place.w / settings.width;
+    if (x < place.x || y < place.y || x >= place.x + place.w || y >= place.y + place.h)
+        return false;
+    screen_x = (x - place.x) / scale;
+    screen_y = (y - place.y) / scale;
+    return true;
+}
+
 bool pump_events()
 {
     for (;;) {
@@ -193,6 +315,11 @@ bool pump_events()
             handle_event(event);
         if (!window)
             return true;
+        // The music stands still with the game.
+        if (window_active() == music_held) {
+            music_held = !music_held;
+            pause_music(music_held);
+        }
         if (window_active())
             return false;
         SDL_Delay(inactive_sleep_ms);
@@ -201,6 +328,9 @@ bool pump_events()
 
 void set_log_output(int on) { settings.log = on != 0; }
 void change_window_mode(int windowed) { settings.windowed = windowed != 0; }
+void set_window_scale(int scale) { settings.scale = std::max(1, scale); }
+int window_scale() { return settings.scale; }
+int window_mode() { return settings.windowed ? 1 : 0; }
 void set_window_title(const char* title) { settings.title = title ? title : ""; }
 // The one icon is built in (or read beside the game); there is no resource table.
 void set_window_icon(int) {}
@@ -232,6 +362,7 @@ int initialise_platform()
     initialised = true;
     focused = true;
     minimised = false;
+    music_held = false;
     if (!open_window()) {
         std::fprintf(stderr, "orvandel: cannot open the window: %s\n", SDL_GetError());
         destroy_window();
@@ -281,7 +412,7 @@ void present_frame()
     // Like every call that shows something, it holds the game while the window is inactive.
     if (pump_events())
         return;
-    SDL_RenderPresent(renderer);
+    show_screen();
     wait_for_retrace();
 }
 
@@ -298,6 +429,21 @@ std::vector<std::uint32_t> read_screen()
         pixels.clear();
     for (std::uint32_t& p : pixels)
         p &= 0xFFFFFF;
+    return pixels;
+}
+
+std::vector<std::uint32_t> read_window(int& width, int& height)
+{
+    width = 0;
+    height = 0;
+    if (!renderer)
+        return {};
+    SDL_SetRenderTarget(renderer, nullptr);
+    std::vector<std::uint32_t> pixels = read_screen();
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_SetRenderTarget(renderer, screen);
+    if (pixels.empty())
+        width = height = 0;
     return pixels;
 }
 

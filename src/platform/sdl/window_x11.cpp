@@ -50,19 +50,8 @@ void set_x11_icons(SDL_Window* window, SDL_Surface* const* icons, int count)
     set_property(window, "_NET_WM_ICON", "CARDINAL", data);
 }
 
-void remove_maximise_box(SDL_Window* window)
-{
-    // Motif hints: flags (functions, decorations), functions, decorations, input mode, status.
-    constexpr unsigned long functions_and_decorations = 1 | 2;
-    constexpr unsigned long move_minimise_close = 4 | 8 | 32;
-    constexpr unsigned long border_title_menu_minimise = 2 | 8 | 16 | 32;
-    set_property(window, "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS",
-                 {functions_and_decorations, move_minimise_close, border_title_menu_minimise, 0, 0});
-}
-
 #else
 
 void set_x11_icons(SDL_Window*, SDL_Surface* const*, int) {}
-void remove_maximise_box(SDL_Window*) {}
 
 #endif
