@@ -217,10 +217,11 @@ def highlighted(picture, boxes):
     return counts.index(max(counts)) if max(counts) > 20 else None
 
 
-def main(test):
-    """Runs test(desktop, game_dir) and turns its outcome into an exit code for CTest."""
+def main(test, size=(1024, 768)):
+    """Runs test(desktop, game_dir) on a screen of this size and turns its outcome into an
+    exit code for CTest."""
     game_dir = os.path.abspath(sys.argv[1])
-    desktop = Desktop()
+    desktop = Desktop(size)
     try:
         test(desktop, game_dir)
     except AssertionError as e:

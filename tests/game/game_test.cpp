@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
 using fake::Op;
 
 namespace {
@@ -93,6 +98,33 @@ TEST_F(Game, ClosingTheWindowOnTheTitleEndsWithZero)
         EXPECT_EQ(after >= 512000, c.pauses);
         EXPECT_EQ(fake::calls_of(Op::present).size(), c.inputs.size()) << "the entry drew nothing";
     }
+}
+
+TEST_F(Game, OpensWithTheRememberedWindowAndKeepsWhatThePlayerLeftItAt)
+{
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("orvandel-game-config-" + std::to_string(getpid()));
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "settings.txt") << "# kept\nscale=3\nfullscreen=1\n";
+    fake::state().config_folder = config.string();
+    fake::state().inputs = {{key_down}, {key_down}, {key_down}, {key_enter}};
+    int scale_shown = 0;
+    int mode_shown = -1;
+    fake::state().on_present = [&] {
+        if (mode_shown == -1) {
+            scale_shown = fake::state().window_scale;
+            mode_shown = fake::state().windowed;
+            // The player takes the game out of full screen and makes the window 2x.
+            fake::state().window_scale = 2;
+            fake::state().windowed = 1;
+        }
+    };
+    EXPECT_EQ(run_game(), 0);
+    EXPECT_EQ(scale_shown, 3);
+    EXPECT_EQ(mode_shown, 0) << "full screen from the first frame";
+    std::ifstream in(config / "settings.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "# kept\nscale=2\nfullscreen=0\nlanguage=ja\n");
+    std::filesystem::remove_all(config);
 }
 
 TEST_F(Game, FailedInitialisationGivesMinusOneAndLoadsNothing)

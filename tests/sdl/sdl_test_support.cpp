@@ -153,6 +153,7 @@ void Platform::SetUp()
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     set_log_output(0);
     change_window_mode(1);
+    set_window_scale(1);
     set_window_title("ORVANDEL TEST");
     set_screen_mode(480, 480, 32, 60);
     ASSERT_EQ(initialise_platform(), 0);

@@ -27,7 +27,10 @@ TEST_F(Window, OpensAt480By480WithItsTitle)
     EXPECT_EQ(w, 480);
     EXPECT_EQ(h, 480);
     EXPECT_STREQ(SDL_GetWindowTitle(sdl_window()), "ORVANDEL TEST");
-    EXPECT_EQ(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_RESIZABLE, 0u);
+    EXPECT_NE(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_RESIZABLE, 0u);
+    EXPECT_EQ(SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    EXPECT_EQ(window_scale(), 1);
+    EXPECT_EQ(window_mode(), 1);
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
     EXPECT_FALSE(SDL_IsTextInputActive());
     EXPECT_EQ(message_pump(), 0);

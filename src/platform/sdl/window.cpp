@@ -182,11 +182,15 @@ void handle_window_event(const SDL_WindowEvent& event)
         show_screen();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        // A waiting screen draws nothing new; the last frame is shown again.
+    case SDL_WINDOWEVENT_MOVED:
+        // A waiting screen draws nothing new; the last frame is shown again. A window
+        // opened full screen gets no size change when the window manager fits it to the
+        // display, only these.
         show_screen();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         focused = true;
+        show_screen();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         focused = false;
@@ -201,6 +205,7 @@ void handle_window_event(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
         minimised = false;
+        show_screen();
         break;
     default:
         break;
@@ -309,6 +314,10 @@ bool window_to_screen(int x, int y, int& screen_x, int& screen_y)
 
 bool pump_events()
 {
+    // The software renderer forgets the target when the window's size changes, and draws
+    // still queued would land in the window instead of the screen.
+    if (renderer)
+        SDL_RenderFlush(renderer);
     for (;;) {
         SDL_Event event;
         while (initialised && SDL_PollEvent(&event))
