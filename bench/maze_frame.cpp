@@ -1,8 +1,11 @@
 // One maze frame as the maze view draws it: 400 floor tiles, 441 cells (walls and floor
-// cut from one sheet), the goal and the walker, then the present. The same work straight
-// through SDL beside it is the bare figure the platform is held to.
+// cut from one sheet), the goal and the walker, then the present, in a window at 1x, 2x
+// and 3x. The same work straight through SDL beside it is the bare figure the platform is
+// held to; its scaled variants draw every tile scaled (a logical size) instead of drawing
+// at 1x and scaling the finished screen once.
 #include "bench_support.h"
 #include "platform/pictures.h"
+#include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/test_hooks.h"
 #include "platform/window.h"
 
@@ -35,10 +38,15 @@ void BM_MazeFrame(benchmark::State& state)
 {
     set_log_output(0);
     set_screen_mode(480, 480, 32, 60);
+    const int scale = static_cast<int>(state.range(0));
+    set_window_scale(scale);
     if (initialise_platform() != 0) {
         state.SkipWithError("no display");
         return;
     }
+    // A display too small for the scale gets a window that big all the same.
+    SDL_SetWindowSize(sdl_window(), 480 * scale, 480 * scale);
+    message_pump();
     const Cuts cuts = load_cuts();
     for (auto _ : state) {
         clear_screen();
@@ -55,7 +63,14 @@ void BM_MazeFrame(benchmark::State& state)
     state.SetLabel(presents_wait_for_vsync() ? "vsync" : "sleeps to 1/60 s");
     shutdown_platform();
 }
-BENCHMARK(BM_MazeFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(3.0);
+BENCHMARK(BM_MazeFrame)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->MinTime(3.0);
 
 // The same frame straight through SDL: one texture per sheet, batching on; free-running,
 // or paced to 60 frames a second as the game's present is.
@@ -70,8 +85,14 @@ void BM_MazeFrameBareSdl(benchmark::State& state)
         state.SkipWithError("no display");
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480, 480, 0);
+    const int scale = static_cast<int>(state.range(1));
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480 * scale, 480 * scale, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (scale > 1) {
+        SDL_RenderSetLogicalSize(renderer, 480, 480);
+        SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    }
     SDL_Texture* sheets[3] = {};
     const char* files[3] = {"graphics/icon/castle01_c.png", "graphics/icon/my0031.png", "graphics/icon/akich_b.png"};
     for (int i = 0; i < 3; ++i) {
@@ -117,9 +138,11 @@ void BM_MazeFrameBareSdl(benchmark::State& state)
     SDL_Quit();
 }
 BENCHMARK(BM_MazeFrameBareSdl)
-    ->ArgName("paced")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"paced", "scale"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Args({1, 3})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->MinTime(3.0);

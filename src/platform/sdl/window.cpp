@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,7 @@ Uint32 window_id = 0;
 bool focused = true;
 bool minimised = false;
 bool vsync = false;
+bool software_renderer = false;
 std::int64_t next_retrace_us = 0;
 
 constexpr std::int64_t retrace_period_us = 1000000 / 60;
@@ -114,6 +116,46 @@ SDL_Rect screen_place()
     return SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
 }
 
+// The software renderer's own scaled copy walks every window pixel in fixed point; whole
+// scales are rows of repeated pixels and copied rows. Its window surface is the renderer's
+// canvas, so the screen is read back and scaled straight into it. False where that is not
+// so (another renderer); the renderer's copy does it then.
+bool scale_into_window_surface(const SDL_Rect& place)
+{
+    if (!software_renderer)
+        return false;
+    static std::vector<Uint32> pixels;
+    pixels.resize(static_cast<std::size_t>(settings.width) * settings.height);
+    SDL_SetRenderTarget(renderer, screen);
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                           settings.width * 4) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+    SDL_Surface* out = SDL_GetWindowSurface(window);
+    if (!read || !out || out->format->BytesPerPixel != 4 || out->w < place.x + place.w || out->h < place.y + place.h ||
+        SDL_LockSurface(out) != 0)
+        return false;
+    const int scale = place.w / settings.width;
+    const SDL_PixelFormat* format = out->format;
+    const bool same_format = format->format == SDL_PIXELFORMAT_ARGB8888 || format->format == SDL_PIXELFORMAT_RGB888;
+    for (int y = 0; y < settings.height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + (place.y + y * scale) * out->pitch) +
+                    place.x;
+        const Uint32* from = &pixels[static_cast<std::size_t>(y) * settings.width];
+        for (int x = 0; x < settings.width; ++x) {
+            const Uint32 p = same_format ? from[x] : SDL_MapRGB(format, from[x] >> 16, from[x] >> 8, from[x]);
+            for (int k = 0; k < scale; ++k)
+                *row++ = p;
+        }
+        const Uint8* first = static_cast<Uint8*>(out->pixels) + (place.y + y * scale) * out->pitch + place.x * 4;
+        for (int k = 1; k < scale; ++k)
+            std::memcpy(static_cast<Uint8*>(out->pixels) + (place.y + y * scale + k) * out->pitch + place.x * 4, first,
+                        static_cast<std::size_t>(place.w) * 4);
+    }
+    SDL_UnlockSurface(out);
+    return true;
+}
+
 // Puts the screen as last drawn into the window, black around it.
 void show_screen()
 {
@@ -124,10 +166,24 @@ void show_screen()
         return;
     }
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    // Black bars beside the screen only: clearing the whole window first would cost a
+    // frame as much again at 3x.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
     const SDL_Rect place = screen_place();
-    SDL_RenderCopy(renderer, screen, nullptr, &place);
+    const SDL_Rect bars[] = {
+        {0, 0, width, place.y},
+        {0, place.y + place.h, width, height - place.y - place.h},
+        {0, place.y, place.x, place.h},
+        {place.x + place.w, place.y, width - place.x - place.w, place.h},
+    };
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            SDL_RenderFillRect(renderer, &bar);
+    if (place.w == settings.width || !scale_into_window_surface(place))
+        SDL_RenderCopy(renderer, screen, nullptr, &place);
     SDL_RenderPresent(renderer);
     SDL_SetRenderTarget(renderer, screen);
 }
@@ -285,6 +341,7 @@ bool open_window()
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
     // Virtual displays have no retrace, whatever the renderer claims.
+    software_renderer = std::strcmp(info.name, "software") == 0;
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) && std::strcmp(info.name, "software") != 0 &&
             !headless_driver();
     next_retrace_us = 0;
