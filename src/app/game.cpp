@@ -3,6 +3,7 @@
 #include "app/journey.h"
 #include "app/menu_state.h"
 #include "core/assets.h"
+#include "core/language.h"
 #include "core/quit.h"
 #include "core/settings.h"
 #include "core/wait.h"
@@ -10,6 +11,8 @@
 #include "screens/prologue.h"
 #include "screens/records_screen.h"
 #include "screens/title_menu.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -29,11 +32,12 @@ void shut_down(const SettingsFile& file, Settings settings)
 
 }
 
-int run_game()
+int run_game(const char* language_option)
 {
-    // Without a settings file: a 480 x 480 window.
+    // Without a settings file: a 480 x 480 window, in Japanese.
     const SettingsFile file = read_settings_file();
     const Settings settings = parse_settings(file.text);
+    language = choose_language(language_option, settings.language, std::getenv("LANGUAGE"), std::getenv("LANG"));
     set_log_output(0);
     change_window_mode(settings.fullscreen ? 0 : 1);
     set_window_scale(settings.scale);

@@ -7,16 +7,18 @@
 #include "platform/text.h"
 #include "platform/window.h"
 #include "screens/screen_input.h"
+#include "screens/texts.h"
 
 namespace {
 
 // No font size is set here: course selection, always shown before, left it at 18.
 void draw_clear_frame(int award)
 {
+    const Texts& texts = screen_texts();
     clear_screen();
     draw_picture(20, 182, message_window, 1);
-    draw_text(50, 212, "おめでとうございます。", make_colour(0, 0, 0));
-    draw_formatted_text(50, 236, make_colour(0, 0, 0), "ケスバライトを%d個獲得しました。", award);
+    draw_text(50, 212, texts.clear_lines[0], make_colour(0, 0, 0));
+    draw_formatted_text(50, 236, make_colour(0, 0, 0), texts.clear_lines[1], award);
     present_frame();
 }
 

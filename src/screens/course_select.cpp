@@ -7,10 +7,10 @@
 #include "platform/text.h"
 #include "platform/window.h"
 #include "screens/screen_input.h"
+#include "screens/texts.h"
 
 namespace {
 
-const char* const course_labels[course_count] = {"初級", "中級", "上級"};
 constexpr int label_x = 38;
 constexpr int first_label_y = 39;
 constexpr int label_spacing = 24;
@@ -20,15 +20,16 @@ constexpr int cursor_rise = 2;
 
 void draw_course_frame(int highlight)
 {
+    const Texts& texts = screen_texts();
     clear_screen();
     draw_picture_stretched(120, 120, 440, 360, course_picture, 0);
     set_font_size(18);
-    draw_text(10, 10, "旅に出る", make_colour(200, 100, 100));
+    draw_text(10, 10, texts.course_heading, make_colour(200, 100, 100));
     for (int i = 0; i < course_count; ++i)
-        draw_text(label_x, first_label_y + label_spacing * i, course_labels[i], make_colour(100, 100, 200));
+        draw_text(label_x, first_label_y + label_spacing * i, texts.course_labels[i], make_colour(100, 100, 200));
     const int y = first_label_y + label_spacing * highlight;
     draw_picture(cursor_x, y - cursor_rise, menu_cursor, 1);
-    draw_text(label_x, y, course_labels[highlight], make_colour(200, 100, 100));
+    draw_text(label_x, y, texts.course_labels[highlight], make_colour(200, 100, 100));
     present_frame();
 }
 

@@ -8,31 +8,28 @@
 #include "platform/window.h"
 #include "records/clear_counters.h"
 #include "screens/screen_input.h"
+#include "screens/texts.h"
 
 #include <cstdint>
 
 namespace {
 
-const char* const count_lines[course_count] = {
-    " 初級コースのクリア回数:%ld回",
-    " 中級コースのクリア回数:%ld回",
-    " 上級コースのクリア回数:%ld回",
-};
-const char* const total_line = " 獲得したケスバライトの個数:%ld個";
 constexpr int line_x = 10;
 constexpr int first_line_y = 39;
 constexpr int line_spacing = 29;
 
 void draw_records_frame(const std::int32_t counts[], long long total)
 {
+    const Texts& texts = screen_texts();
     clear_screen();
     draw_picture_stretched(80, 170, 400, 410, records_picture, 0);
     set_font_size(18);
-    draw_text(10, 10, "成績照会", make_colour(200, 100, 100));
+    draw_text(10, 10, texts.records_heading, make_colour(200, 100, 100));
     const Colour body = make_colour(200, 200, 200);
     for (int i = 0; i < course_count; ++i)
-        draw_formatted_text(line_x, first_line_y + line_spacing * i, body, count_lines[i], counts[i]);
-    draw_formatted_text(line_x, first_line_y + line_spacing * course_count, body, total_line, total);
+        draw_formatted_text(line_x, first_line_y + line_spacing * i, body, texts.records_lines[i], counts[i]);
+    draw_formatted_text(line_x, first_line_y + line_spacing * course_count, body, texts.records_lines[course_count],
+                        total);
     present_frame();
 }
 

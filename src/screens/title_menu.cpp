@@ -6,11 +6,11 @@
 #include "platform/text.h"
 #include "platform/window.h"
 #include "screens/screen_input.h"
+#include "screens/texts.h"
 
 namespace {
 
 constexpr int entry_count = 4;
-const char* const entry_texts[entry_count] = {"プロローグ", "旅に出る", "成績照会", "終了"};
 constexpr int entry_x = 195;
 constexpr int first_entry_y = 350;
 constexpr int entry_spacing = 24;
@@ -23,13 +23,14 @@ void draw_title_frame(int highlight)
     clear_screen();
     draw_picture(30, 20, title_logo, 1);
     draw_picture_stretched(80, 90, 400, 330, title_picture, 0);
+    const Texts& texts = screen_texts();
     set_font_size(18);
     for (int i = 0; i < entry_count; ++i)
-        draw_text(entry_x, first_entry_y + entry_spacing * i, entry_texts[i], make_colour(100, 100, 200));
-    draw_text(123, 455, "(C) 2026 Kesbar Lantern Works", make_colour(255, 0, 0));
+        draw_text(entry_x, first_entry_y + entry_spacing * i, texts.title_entries[i], make_colour(100, 100, 200));
+    draw_text(123, 455, texts.title_notice, make_colour(255, 0, 0));
     const int y = first_entry_y + entry_spacing * highlight;
     draw_picture(cursor_x, y - cursor_rise, menu_cursor, 1);
-    draw_text(entry_x, y, entry_texts[highlight], make_colour(200, 100, 100));
+    draw_text(entry_x, y, texts.title_entries[highlight], make_colour(200, 100, 100));
     present_frame();
 }
 
