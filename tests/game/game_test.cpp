@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "app/menu_state.h"
 #include "core/quit.h"
+#include "core/language.h"
 #include "fake_platform.h"
 #include "platform/input.h"
 
@@ -125,6 +126,39 @@ TEST_F(Game, OpensWithTheRememberedWindowAndKeepsWhatThePlayerLeftItAt)
     std::ifstream in(config / "settings.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "# kept\nscale=2\nfullscreen=0\nlanguage=ja\n");
     std::filesystem::remove_all(config);
+}
+
+TEST_F(Game, SettingsOrTheCommandLineChooseTheLanguage)
+{
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("orvandel-game-language-" + std::to_string(getpid()));
+    std::filesystem::create_directories(config);
+    const struct {
+        const char* settings;
+        const char* option;
+        const char* first_entry;
+    } cases[] = {
+        {"", nullptr, "プロローグ"},
+        {"language=en\n", nullptr, "Prologue"},
+        {"language=en\n", "ja", "プロローグ"},
+        {"language=ja\n", "en", "Prologue"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + " / " + (c.option ? c.option : "(none)"));
+        SetUp();
+        std::ofstream(config / "settings.txt") << c.settings;
+        fake::state().config_folder = config.string();
+        fake::state().inputs = {{key_down}, {key_down}, {key_down}, {key_enter}};
+        EXPECT_EQ(run_game(c.option), 0);
+        ASSERT_FALSE(fake::texts().empty());
+        EXPECT_EQ(fake::texts()[0], c.first_entry);
+        std::ifstream in(config / "settings.txt");
+        const std::string kept(std::istreambuf_iterator<char>(in), {});
+        EXPECT_NE(kept.find(*c.settings ? c.settings : "language=ja\n"), std::string::npos)
+            << "the command line's choice is for this run only: " << kept;
+    }
+    std::filesystem::remove_all(config);
+    language = Language::japanese;
 }
 
 TEST_F(Game, FailedInitialisationGivesMinusOneAndLoadsNothing)

@@ -1,0 +1,153 @@
+// Every screen's texts in both languages: an English entry for every Japanese one, with the
+// same value to format, and each line inside the screen from where its screen draws it.
+#include "core/language.h"
+#include "platform/text.h"
+#include "screens/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// One screen's table: its texts in a language, where they start, and how far they may reach.
+struct ScreenTable {
+    const char* screen;
+    std::vector<const char*> (*texts)(const Texts&);
+    int x;
+    int right_edge;
+};
+
+const ScreenTable screens[] = {
+    {"title menu", [](const Texts& t) { return std::vector<const char*>(t.title_entries, t.title_entries + 4); }, 195,
+     480},
+    {"title notice", [](const Texts& t) { return std::vector<const char*>{t.title_notice}; }, 123, 480},
+    {"prologue",
+     [](const Texts& t) {
+         std::vector<const char*> all{t.prologue_heading};
+         all.insert(all.end(), t.prologue_lines, t.prologue_lines + 13);
+         return all;
+     },
+     10, 480},
+    {"course selection heading", [](const Texts& t) { return std::vector<const char*>{t.course_heading}; }, 10, 480},
+    // Left of the course picture, which starts at x = 120 below y = 120.
+    {"course labels", [](const Texts& t) { return std::vector<const char*>(t.course_labels, t.course_labels + 3); },
+     38, 480},
+    // Inside the message window's body.
+    {"course clear", [](const Texts& t) { return std::vector<const char*>(t.clear_lines, t.clear_lines + 2); }, 50,
+     450},
+    {"records",
+     [](const Texts& t) {
+         std::vector<const char*> all{t.records_heading};
+         all.insert(all.end(), t.records_lines, t.records_lines + 4);
+         return all;
+     },
+     10, 480},
+};
+
+// The printf conversions of a text, in order ("%d", "%ld"); "%%" is no conversion.
+std::string conversions(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '%') {
+            if (text[i + 1] == '%') {
+                ++i;
+                continue;
+            }
+            const std::size_t end = text.find_first_of("dis", i + 1);
+            out += text.substr(i, end - i + 1) + " ";
+        }
+    return out;
+}
+
+// Width in pixels at size 18 of the fixed-pitch face: half-width characters (ASCII and the
+// yen sign) take 9, all others 18.
+int width_at_18(const std::string& text)
+{
+    int width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        const bool yen = length == 2 && text.compare(i, 2, "\xC2\xA5") == 0;
+        width += length == 1 || yen ? 9 : 18;
+        i += length;
+    }
+    return width;
+}
+
+// Kana, kanji and full-width forms all start with a byte from 0xE3 to 0xEF in UTF-8.
+bool has_japanese(const std::string& text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0xE3 && static_cast<unsigned char>(c) <= 0xEF)
+            return true;
+    return false;
+}
+
+TEST(Texts, EveryJapaneseTextHasAnEnglishOneThatFitsWhereItStands)
+{
+    for (const ScreenTable& table : screens) {
+        SCOPED_TRACE(table.screen);
+        const std::vector<const char*> japanese = table.texts(japanese_texts);
+        const std::vector<const char*> english = table.texts(english_texts);
+        ASSERT_EQ(japanese.size(), english.size());
+        for (std::size_t i = 0; i < japanese.size(); ++i) {
+            ASSERT_NE(japanese[i], nullptr) << "entry " << i;
+            ASSERT_NE(english[i], nullptr) << "no English for " << japanese[i];
+            EXPECT_NE(std::string(english[i]), "") << "no English for " << japanese[i];
+            EXPECT_FALSE(has_japanese(english[i])) << english[i];
+            EXPECT_EQ(conversions(english[i]), conversions(japanese[i])) << english[i];
+            for (const Texts* texts : {&japanese_texts, &english_texts}) {
+                // The longest value the screens can show: a count of 2^31 - 1, or a total of
+                // three of those times 36.
+                const std::string shown = format_value(table.texts(*texts)[i], 77309411292LL);
+                EXPECT_LE(table.x + width_at_18(shown), table.right_edge) << shown;
+            }
+        }
+    }
+}
+
+TEST(Texts, JapaneseUnlessEnglishIsChosen)
+{
+    language = Language::japanese;
+    EXPECT_EQ(&screen_texts(), &japanese_texts);
+    language = Language::english;
+    EXPECT_EQ(&screen_texts(), &english_texts);
+    language = Language::japanese;
+}
+
+TEST(Language, CommandLineThenSettingsThenEnvironmentWhenAuto)
+{
+    const struct {
+        const char* option;
+        const char* setting;
+        const char* language_variable;
+        const char* lang_variable;
+        Language expected;
+    } cases[] = {
+        {nullptr, "ja", nullptr, "en_GB.UTF-8", Language::japanese},
+        {nullptr, "en", nullptr, "ja_JP.UTF-8", Language::english},
+        {nullptr, "auto", nullptr, "en_US.UTF-8", Language::english},
+        {nullptr, "auto", nullptr, "ja_JP.UTF-8", Language::japanese},
+        {nullptr, "auto", nullptr, "C", Language::japanese},
+        {nullptr, "auto", nullptr, nullptr, Language::japanese},
+        {nullptr, "auto", "en_GB:ja", "ja_JP.UTF-8", Language::english},
+        {nullptr, "auto", "ja:en", "en_US.UTF-8", Language::japanese},
+        {nullptr, "auto", "", "en_US.UTF-8", Language::english},  // empty counts as unset
+        {"en", "ja", nullptr, nullptr, Language::english},
+        {"ja", "en", nullptr, "en_US.UTF-8", Language::japanese},
+        {"auto", "ja", nullptr, "en_US.UTF-8", Language::english},
+        {"auto", "en", nullptr, "ja_JP.UTF-8", Language::japanese},
+        {"fr", "en", nullptr, nullptr, Language::english},  // a code we do not know: the settings choose
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(choose_language(c.option, c.setting, c.language_variable, c.lang_variable), c.expected)
+            << (c.option ? c.option : "(none)") << " / " << c.setting << " / "
+            << (c.language_variable ? c.language_variable : "(unset)") << " / "
+            << (c.lang_variable ? c.lang_variable : "(unset)");
+    }
+}
+
+}
