@@ -18,7 +18,7 @@ const Texts english_texts = {
         " The arrow keys move me.",
         " ENTER makes a choice, and ESC cancels or goes",
         "back.",
-        " On a joypad, the directions move me,",
+        " With a joypad, the direction pad moves me,",
         "button 1 makes a choice and button 2 cancels.",
     },
     "Set Out",
@@ -26,9 +26,9 @@ const Texts english_texts = {
     {"Congratulations!", "Kesbarite gems won: %d"},
     "Records",
     {
-        " Beginner course cleared: %ld times",
-        " Intermediate course cleared: %ld times",
-        " Advanced course cleared: %ld times",
+        " Beginner course clears: %ld",
+        " Intermediate course clears: %ld",
+        " Advanced course clears: %ld",
         " Kesbarite gems won: %ld",
     },
 };

@@ -87,12 +87,13 @@ class Desktop:
 class Game:
     """One run of the game in a working folder of its own."""
 
-    def __init__(self, desktop, game_dir, work=None, command=None, env=None):
-        """Runs the game binary in a working folder of its own, or command as it stands."""
+    def __init__(self, desktop, game_dir, work=None, command=None, env=None, args=()):
+        """Runs the game binary with args in a working folder of its own, or command as it
+        stands."""
         self.desktop = desktop
         self.work = work or tempfile.mkdtemp(prefix="orvandel-e2e-")
         if command is None:
-            command = [os.path.join(game_dir, "orvandel")]
+            command = [os.path.join(game_dir, "orvandel"), *args]
             for sub in ("graphics", "sounds"):
                 link = os.path.join(self.work, sub)
                 if not os.path.exists(link):
