@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include "core/language.h"
 #include "platform/files.h"
 
 #include <cerrno>
@@ -81,7 +82,7 @@ Settings parse_settings(const std::string& text)
             whole_number(value, 1, largest_scale, settings.scale);
         else if (key == "fullscreen")
             whole_number(value, 0, 1, settings.fullscreen);
-        else if (key == "language" && (value == "ja" || value == "en" || value == "auto"))
+        else if (key == "language" && known_language(value))
             settings.language = value;
     }
     return settings;
@@ -136,17 +137,16 @@ bool save_settings(const SettingsFile& file, const Settings& settings)
     const std::string text = settings_text(file.text, settings);
     if (text == file.text)
         return true;
-    const char* why = nullptr;
+    std::string why;
     if (file.path.empty())
-        why = "there is no config folder (HOME is not set)";
+        why = "there is no config folder (set HOME or XDG_CONFIG_HOME)";
     else if (!file.readable)
-        why = "the file there could not be read, so it is left as it is";
+        why = file.path + " could not be read, so it is left as it is";
     else if (!replace_file(file.path.c_str(), text.data(), text.size()))
-        why = "it could not be written";
-    if (!why)
+        why = file.path + " could not be written";
+    if (why.empty())
         return true;
-    std::fprintf(stderr, "orvandel: settings not saved to %s (%s): scale=%d fullscreen=%d language=%s\n",
-                 file.path.empty() ? "the config folder" : file.path.c_str(), why, settings.scale,
-                 settings.fullscreen, settings.language.c_str());
+    std::fprintf(stderr, "orvandel: settings not saved, %s: scale=%d fullscreen=%d language=%s\n", why.c_str(),
+                 settings.scale, settings.fullscreen, settings.language.c_str());
     return false;
 }
