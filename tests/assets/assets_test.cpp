@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 const std::string game_dir = GAME_DIR;
@@ -414,8 +416,10 @@ std::string read_bytes(const std::string& path)
 
 TEST(Generation, GivesTheSameBytesEveryRun)
 {
+    // A folder of this run's own: two test runs at once (the plain and the sanitised
+    // build, or two checkouts) must not write into each other's.
     const std::filesystem::path again =
-        std::filesystem::path(::testing::TempDir()) / "orvandel_assets_again";
+        std::filesystem::path(::testing::TempDir()) / ("orvandel_assets_again_" + std::to_string(getpid()));
     std::filesystem::remove_all(again);
     const std::string command = std::string(MAKE_ASSETS) + " \"" + again.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
