@@ -71,7 +71,7 @@ TEST_F(ScreenScale, AnyWindowSizeShowsTheWholeScreenAtAWholeScaleAndNothingOutsi
     const struct {
         int width, height, scale;
     } cases[] = {
-        {480, 480, 1}, {1001, 777, 1}, {960, 959, 1}, {1000, 1000, 2}, {961, 2000, 2}, {1500, 1440, 3},
+        {480, 480, 1}, {1001, 777, 1}, {960, 959, 1}, {1000, 1000, 2}, {961, 2000, 2}, {1500, 1440, 3}, {1925, 1921, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));

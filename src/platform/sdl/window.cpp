@@ -124,33 +124,38 @@ bool scale_into_window_surface(const SDL_Rect& place)
 {
     if (!software_renderer)
         return false;
+    SDL_Surface* out = SDL_GetWindowSurface(window);
+    if (!out || out->format->BytesPerPixel != 4 || out->w < place.x + place.w || out->h < place.y + place.h)
+        return false;
+    // Read in the window's own format, so that pixels are copied, never converted.
     static std::vector<Uint32> pixels;
     pixels.resize(static_cast<std::size_t>(settings.width) * settings.height);
     SDL_SetRenderTarget(renderer, screen);
-    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, out->format->format, pixels.data(),
                                            settings.width * 4) == 0;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderFlush(renderer);
-    SDL_Surface* out = SDL_GetWindowSurface(window);
-    if (!read || !out || out->format->BytesPerPixel != 4 || out->w < place.x + place.w || out->h < place.y + place.h ||
-        SDL_LockSurface(out) != 0)
+    if (!read || SDL_LockSurface(out) != 0)
         return false;
     const int scale = place.w / settings.width;
-    const SDL_PixelFormat* format = out->format;
-    const bool same_format = format->format == SDL_PIXELFORMAT_ARGB8888 || format->format == SDL_PIXELFORMAT_RGB888;
     for (int y = 0; y < settings.height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + (place.y + y * scale) * out->pitch) +
-                    place.x;
+        Uint8* first = static_cast<Uint8*>(out->pixels) + (place.y + y * scale) * out->pitch + place.x * 4;
+        Uint32* to = reinterpret_cast<Uint32*>(first);
         const Uint32* from = &pixels[static_cast<std::size_t>(y) * settings.width];
-        for (int x = 0; x < settings.width; ++x) {
-            const Uint32 p = same_format ? from[x] : SDL_MapRGB(format, from[x] >> 16, from[x] >> 8, from[x]);
-            for (int k = 0; k < scale; ++k)
-                *row++ = p;
+        const Uint32* const end = from + settings.width;
+        // The usual scales written out: a loop over the scale per pixel costs as much again.
+        if (scale == 2) {
+            for (; from != end; ++from, to += 2)
+                to[0] = to[1] = *from;
+        } else if (scale == 3) {
+            for (; from != end; ++from, to += 3)
+                to[0] = to[1] = to[2] = *from;
+        } else {
+            for (; from != end; ++from, to += scale)
+                std::fill_n(to, scale, *from);
         }
-        const Uint8* first = static_cast<Uint8*>(out->pixels) + (place.y + y * scale) * out->pitch + place.x * 4;
         for (int k = 1; k < scale; ++k)
-            std::memcpy(static_cast<Uint8*>(out->pixels) + (place.y + y * scale + k) * out->pitch + place.x * 4, first,
-                        static_cast<std::size_t>(place.w) * 4);
+            std::memcpy(first + k * out->pitch, first, static_cast<std::size_t>(place.w) * 4);
     }
     SDL_UnlockSurface(out);
     return true;
