@@ -108,13 +108,25 @@ class Game:
             found = self.desktop.windows()
             if found:
                 self.window = found[0]
-                self.desktop.xdotool("windowactivate", "--sync", str(self.window))
-                time.sleep(0.3)
+                self.focus()
                 return self.window
             if self.process.poll() is not None:
                 raise AssertionError(f"game exited early with {self.process.returncode}: {self.process.stderr.read()}")
             time.sleep(0.05)
         raise AssertionError("no game window appeared")
+
+    def focus(self, timeout=3):
+        """Activates the window and waits until the keyboard focus is really there: keys
+        pressed before that go nowhere."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            self.desktop.xdotool("windowactivate", "--sync", str(self.window))
+            for _ in range(10):
+                if self.desktop.xdotool("getwindowfocus") == str(self.window):
+                    time.sleep(0.3)
+                    return
+                time.sleep(0.05)
+        raise AssertionError("the game window never got the keyboard focus")
 
     def geometry(self):
         g = self.desktop.x().create_resource_object("window", self.window).get_geometry()
