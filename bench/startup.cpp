@@ -51,10 +51,10 @@ int bare_start_up()
     SDL_Window* window = SDL_CreateWindow("ORVANDEL VERSION 1.01", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           480, 480, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    const char* files[] = {"graphics/system/title.bmp",      "graphics/system/4446909.jpg",
-                           "graphics/system/window_ch.png",  "graphics/icon/my0031.png",
-                           "graphics/system/4030539.jpg",    "graphics/system/2894123.jpg",
-                           "graphics/icon/castle01_c.png",   "graphics/icon/akich_b.png"};
+    const char* files[] = {"graphics/system/title.bmp", "graphics/system/4446909.jpg",
+                           "graphics/system/window_ch.png", "graphics/icon/my0031.png",
+                           "graphics/system/4030539.jpg", "graphics/system/2894123.jpg",
+                           "graphics/icon/castle01_c.png", "graphics/icon/akich_b.png"};
     SDL_Texture* textures[8] = {};
     for (int i = 0; i < 8; ++i) {
         SDL_Surface* s = IMG_Load(files[i]);

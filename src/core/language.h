@@ -2,7 +2,8 @@
 #include <string>
 // The language of the game's texts, chosen once at start-up.
 
-enum class Language { japanese, english };
+enum class Language { japanese,
+                      english };
 
 // The chosen language; Japanese unless the player asks for English.
 extern Language language;

@@ -5,9 +5,9 @@
 // as it always was: 480 × 480 in a window, in Japanese.
 
 struct Settings {
-    int scale = 1;                 // the window, as a whole multiple of the screen
-    int fullscreen = 0;            // 1 for full screen
-    std::string language = "ja";   // "ja", "en", or "auto" for the environment's language
+    int scale = 1;                // the window, as a whole multiple of the screen
+    int fullscreen = 0;           // 1 for full screen
+    std::string language = "ja";  // "ja", "en", or "auto" for the environment's language
 };
 
 // The file as found: where it is ("" when the player has no config folder), its text, and

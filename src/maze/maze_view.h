@@ -4,7 +4,10 @@
 #include <cstdint>
 
 // The walker's direction, also the row of its two frames in the walker sheet.
-enum Facing { facing_up = 0, facing_right = 1, facing_down = 2, facing_left = 3 };
+enum Facing { facing_up = 0,
+              facing_right = 1,
+              facing_down = 2,
+              facing_left = 3 };
 
 // One frame of the maze seen from above with the walker at the window's centre: the floor,
 // the walls and goal of the 21 x 21 cells around the walker, then the walker, whose

@@ -33,7 +33,9 @@ struct Picture {
     std::vector<Rgba> pixels;
 };
 
-enum class Format { bmp, jpg, png };
+enum class Format { bmp,
+                    jpg,
+                    png };
 
 // Decoded to RGBA through SDL_image, as the game loads it; empty when it cannot be read.
 Picture load(const std::string& relative)
@@ -120,7 +122,7 @@ TEST_F(Assets, EveryPictureIsInItsFormatAndFitsWhereItIsDrawn)
     struct Row {
         const char* path;
         Format format;
-        int max_width, max_height; // 0: no bound
+        int max_width, max_height;  // 0: no bound
     } rows[] = {
         // The logo sits at (30, 20) above the picture that starts at y = 90.
         {"graphics/system/title.bmp", Format::bmp, 450, 70},
@@ -172,9 +174,7 @@ TEST_F(Assets, EveryCutLiesInsideItsSheet)
         {"graphics/icon/my0031.png", {{"menu_cursor", 48, 312}, {"goal_tile", 312, 360}}},
         {"graphics/icon/castle01_c.png", {{"floor_tile", 0, 128}, {"wall_tile", 12, 216}}},
         {"graphics/icon/akich_b.png",
-         {{"up even", 72, 134}, {"up odd", 120, 134}, {"right even", 72, 166},
-          {"right odd", 120, 166}, {"down even", 72, 198}, {"down odd", 120, 198},
-          {"left even", 72, 230}, {"left odd", 120, 230}}},
+         {{"up even", 72, 134}, {"up odd", 120, 134}, {"right even", 72, 166}, {"right odd", 120, 166}, {"down even", 72, 198}, {"down odd", 120, 198}, {"left even", 72, 230}, {"left odd", 120, 230}}},
     };
     for (const Sheet& sheet : sheets) {
         const Picture p = load(sheet.path);
@@ -294,7 +294,7 @@ TEST_F(Assets, WindowIconIsOneGemInThreeSizes)
 
 struct Wav {
     SDL_AudioSpec spec{};
-    std::vector<std::int16_t> samples; // interleaved
+    std::vector<std::int16_t> samples;  // interleaved
 };
 
 Wav load_wav(const std::string& relative)
@@ -438,4 +438,4 @@ TEST(Generation, GivesTheSameBytesEveryRun)
     std::filesystem::remove_all(again);
 }
 
-} // namespace
+}  // namespace

@@ -87,15 +87,15 @@ std::vector<Call> frame(std::size_t n)
 
 using fake::Op;
 
-void set_log_output(int) {}
+void set_log_output(int) { }
 void change_window_mode(int windowed) { fake::the_state.windowed = windowed; }
 void set_window_scale(int scale) { fake::the_state.window_scale = scale; }
 int window_scale() { return fake::the_state.window_scale; }
 int window_mode() { return fake::the_state.windowed; }
 std::string config_folder() { return fake::the_state.config_folder; }
-void set_window_title(const char*) {}
-void set_window_icon(int) {}
-void set_screen_mode(int, int, int, int) {}
+void set_window_title(const char*) { }
+void set_window_icon(int) { }
+void set_screen_mode(int, int, int, int) { }
 
 int initialise_platform()
 {

@@ -16,8 +16,8 @@ enum class Op {
     text,            // x, y, text, colour
     font_size,       // value
     present,
-    play_sound,      // handle
-    play_music,      // text = path
+    play_sound,  // handle
+    play_music,  // text = path
     stop_music,
     sleep,           // value = ms
     wait_for_input,  // value = the key given
@@ -49,25 +49,25 @@ struct Input {
 
 struct State {
     std::vector<Call> calls;
-    std::vector<Input> inputs;     // consumed in order; when they run out the window closes
+    std::vector<Input> inputs;  // consumed in order; when they run out the window closes
     std::size_t next_input = 0;
-    int pad = 0;                   // joypad_state(1) gives this, unless pad_hook is set
-    std::set<int> held;            // key_held gives 1 for these, unless key_hook is set
+    int pad = 0;         // joypad_state(1) gives this, unless pad_hook is set
+    std::set<int> held;  // key_held gives 1 for these, unless key_hook is set
     std::function<int(int)> key_hook;
     std::function<int()> pad_hook;
     std::function<void()> on_present;  // runs after each recorded present
     bool window_open = true;
     bool initialise_fails = false;
-    std::int64_t close_at_us = -1;     // the window closes once the clock reaches this
-    long long pumps = 0;               // message_pump calls, counted, not recorded
+    std::int64_t close_at_us = -1;  // the window closes once the clock reaches this
+    long long pumps = 0;            // message_pump calls, counted, not recorded
     long long joypad_queries = 0;
     std::int64_t now_us = 0;
-    std::int64_t clock_step_us = 50;   // every clock read moves the clock this far
-    std::set<std::string> missing;     // paths whose loads fail
+    std::int64_t clock_step_us = 50;  // every clock read moves the clock this far
+    std::set<std::string> missing;    // paths whose loads fail
     bool music_playing = false;
-    int window_scale = 1;              // as set before start-up; a test changes it as a player would
+    int window_scale = 1;  // as set before start-up; a test changes it as a player would
     int windowed = 1;
-    std::string config_folder;         // "" : the player has none
+    std::string config_folder;  // "" : the player has none
     int next_handle = 0;
 };
 

@@ -78,7 +78,8 @@ TEST_F(CourseSelect, MovesConfirmsAndCancels)
         EXPECT_EQ(choose_course(selected_course), c.result);
         std::vector<int> expected;
         for (char s : c.sounds)
-            expected.push_back(s == 'c' ? cursor_sound : s == 's' ? select_sound : cancel_sound);
+            expected.push_back(s == 'c' ? cursor_sound : s == 's' ? select_sound
+                                                                  : cancel_sound);
         EXPECT_EQ(fake::sounds(), expected);
         EXPECT_EQ(quit_requested, c.quit);
         EXPECT_EQ(selected_course, c.start) << "the screen never writes selected_course";

@@ -32,10 +32,14 @@ TEST_F(Game, LoadsTheAssetTableInOrderWithItsKeys)
     EXPECT_EQ(run_game(), 0);
     const std::vector<fake::Call> loads = fake::calls_of(Op::load_picture);
     const std::vector<std::pair<std::string, std::uint32_t>> expected = {
-        {"graphics\\system\\title.bmp", 0x000000},   {"graphics\\system\\4446909.jpg", 0xffffff},
-        {"graphics\\system\\window_ch.png", 0xffffff}, {"graphics\\icon\\my0031.png", 0xffffff},
-        {"graphics\\system\\4030539.jpg", 0xffffff}, {"graphics\\system\\2894123.jpg", 0xffffff},
-        {"graphics\\icon\\castle01_c.png", 0xffffff}, {"graphics\\icon\\akich_b.png", 0x007575},
+        {"graphics\\system\\title.bmp", 0x000000},
+        {"graphics\\system\\4446909.jpg", 0xffffff},
+        {"graphics\\system\\window_ch.png", 0xffffff},
+        {"graphics\\icon\\my0031.png", 0xffffff},
+        {"graphics\\system\\4030539.jpg", 0xffffff},
+        {"graphics\\system\\2894123.jpg", 0xffffff},
+        {"graphics\\icon\\castle01_c.png", 0xffffff},
+        {"graphics\\icon\\akich_b.png", 0x007575},
     };
     ASSERT_EQ(loads.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -47,10 +51,18 @@ TEST_F(Game, LoadsTheAssetTableInOrderWithItsKeys)
         cuts.push_back({c.x, c.y, c.x2, c.y2, static_cast<int>(c.value)});
     const int icons = loads[3].handle, castle = loads[6].handle, walker = loads[7].handle;
     const std::vector<std::vector<int>> expected_cuts = {
-        {48, 312, 24, 24, icons},    {312, 360, 24, 24, icons},   {0, 128, 24, 24, castle},
-        {12, 216, 24, 24, castle},   {72, 134, 24, 24, walker},   {120, 134, 24, 24, walker},
-        {72, 166, 24, 24, walker},   {120, 166, 24, 24, walker},  {72, 198, 24, 24, walker},
-        {120, 198, 24, 24, walker},  {72, 230, 24, 24, walker},   {120, 230, 24, 24, walker},
+        {48, 312, 24, 24, icons},
+        {312, 360, 24, 24, icons},
+        {0, 128, 24, 24, castle},
+        {12, 216, 24, 24, castle},
+        {72, 134, 24, 24, walker},
+        {120, 134, 24, 24, walker},
+        {72, 166, 24, 24, walker},
+        {120, 166, 24, 24, walker},
+        {72, 198, 24, 24, walker},
+        {120, 198, 24, 24, walker},
+        {72, 230, 24, 24, walker},
+        {120, 230, 24, 24, walker},
     };
     EXPECT_EQ(cuts, expected_cuts);
     std::vector<std::string> sounds;

@@ -23,7 +23,10 @@ namespace {
 constexpr int direction_keys[4] = {key_up, key_right, key_down, key_left};
 
 // What the player does in each maze run of a journey, in order.
-enum class Plan { solve, cancel, close_mid_run, close_in_goal_pause };
+enum class Plan { solve,
+                  cancel,
+                  close_mid_run,
+                  close_in_goal_pause };
 
 // Drives whole journeys: course selection by scripted inputs, each maze run by held keys
 // that walk the shortest path to the goal (or cancel, or close the window).
@@ -137,8 +140,7 @@ TEST_F(Journey, EndsInFourWays)
         {"cancel in course selection", 0, {{key_down}, {key_escape}}, {}, 1, 0, 0},
         {"a cleared run", 0, {{key_enter}, {key_enter}}, {Plan::solve}, 0, 1, 0},
         {"a run closed before the goal", 1, {{key_enter}}, {Plan::close_mid_run}, 1, 0, 255},
-        {"a cancelled run, then back to selection and cancel", 2, {{key_enter}, {key_up}, {key_escape}},
-         {Plan::cancel}, 1, 0, 0},
+        {"a cancelled run, then back to selection and cancel", 2, {{key_enter}, {key_up}, {key_escape}}, {Plan::cancel}, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,7 +212,7 @@ TEST_F(Journey, MusicPlaysFromTheFirstPauseToTheSecondForEveryRun)
         // Stopped when the run returns, then another 1024 ms before anything is drawn.
         EXPECT_LT(stops[run].time_us, waits[run + 1].time_us);
         const fake::Call next_clear = *std::find_if(fake::state().calls.begin(), fake::state().calls.end(),
-            [&](const fake::Call& c) { return c.op == Op::clear && c.time_us > stops[run].time_us; });
+                                                    [&](const fake::Call& c) { return c.op == Op::clear && c.time_us > stops[run].time_us; });
         EXPECT_GE(next_clear.time_us - stops[run].time_us, 1024000);
     }
     EXPECT_FALSE(fake::state().music_playing);

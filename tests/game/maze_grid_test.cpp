@@ -133,8 +133,7 @@ TEST_F(MazeGrid_, EverySizeOverManySeedsIsAPerfectMaze)
 TEST_F(MazeGrid_, InvalidSizesGiveNothingAndTouchNothing)
 {
     // Width 1 would have no goal column; widths below 3 are refused with the rest.
-    const int sizes[][2] = {{31, 3}, {31, 4}, {30, 31}, {31, 30}, {31, 0}, {31, -5},
-                            {1, 5},  {1, 31}, {-1, 5},  {0, 5},   {2, 5}};
+    const int sizes[][2] = {{31, 3}, {31, 4}, {30, 31}, {31, 30}, {31, 0}, {31, -5}, {1, 5}, {1, 31}, {-1, 5}, {0, 5}, {2, 5}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(std::to_string(s[0]) + "x" + std::to_string(s[1]));
         use_script({});

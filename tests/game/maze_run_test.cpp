@@ -25,11 +25,11 @@ constexpr int direction_pads[4] = {pad_up, pad_right, pad_down, pad_left};
 // goes, so that thousands of frames fit in memory.
 struct Frame {
     std::int64_t clear_us;
-    int walker;               // the last picture drawn
-    bool goal_under_walker;   // goal tile drawn at the walker's position
-    long long pumps;          // message pump calls so far
-    long long queries;        // joypad queries so far
-    std::size_t sleeps;       // sleeps so far
+    int walker;              // the last picture drawn
+    bool goal_under_walker;  // goal tile drawn at the walker's position
+    long long pumps;         // message pump calls so far
+    long long queries;       // joypad queries so far
+    std::size_t sleeps;      // sleeps so far
 };
 
 struct MazeRun : ::testing::Test {

@@ -147,10 +147,10 @@ TEST_F(MazeView, GoalIsDrawnOnlyWithinTenCells)
         int x, y;
     };
     const Case cases[] = {
-        {1, 1, 11, 11, true, 468, 468},   // ten down and ten right: the last position
+        {1, 1, 11, 11, true, 468, 468},  // ten down and ten right: the last position
         {1, 1, 12, 11, false, 0, 0},
         {1, 1, 11, 12, false, 0, 0},
-        {15, 15, 5, 5, true, -12, -12},   // ten up and ten left: half outside the window
+        {15, 15, 5, 5, true, -12, -12},  // ten up and ten left: half outside the window
         {15, 15, 4, 5, false, 0, 0},
         {15, 15, 5, 4, false, 0, 0},
     };

@@ -227,7 +227,8 @@ TEST_F(ScrambledFile, AFileWithoutReadPermissionIsNotMissing)
     const int status = in_unprivileged_child([] {
         int error = 0;
         const std::unique_ptr<char[]> text = read_scrambled_text("r.txt", &error);
-        return text ? 1 : error == EACCES ? 0 : 2;
+        return text ? 1 : error == EACCES ? 0
+                                          : 2;
     });
     EXPECT_EQ(status, 0);
 }

@@ -62,8 +62,7 @@ TEST(Settings, WritingBackKeepsEveryOtherLine)
         const char* after;
     } cases[] = {
         {"", {}, "scale=1\nfullscreen=0\nlanguage=ja\n"},
-        {"# mine\n scale = 3 \nvolume=7\nlanguage=en", {2, 1, "en"},
-         "# mine\nscale=2\nvolume=7\nlanguage=en\nfullscreen=1\n"},
+        {"# mine\n scale = 3 \nvolume=7\nlanguage=en", {2, 1, "en"}, "# mine\nscale=2\nvolume=7\nlanguage=en\nfullscreen=1\n"},
         {"\x01junk\nscale=banana\n", {1, 0, "ja"}, "\x01junk\nscale=1\nfullscreen=0\nlanguage=ja\n"},
         {"scale=2\nscale=4\n", {3, 0, "ja"}, "scale=3\nscale=3\nfullscreen=0\nlanguage=ja\n"},
     };
@@ -90,8 +89,7 @@ TEST_F(SettingsFileTest, MissingGarbageUnreadableOrUnwritableMeanDefaultsAndNoth
         const char* said;   // part of the stderr line; "" : nothing said
     } cases[] = {
         {"missing", nullptr, 0600, 0700, false, false, {}, true, chosen_text, ""},
-        {"garbage", "\x01\xff\nscale=banana\n", 0600, 0700, false, false, {}, true,
-         "\x01\xff\nscale=2\nfullscreen=1\nlanguage=ja\n", ""},
+        {"garbage", "\x01\xff\nscale=banana\n", 0600, 0700, false, false, {}, true, "\x01\xff\nscale=2\nfullscreen=1\nlanguage=ja\n", ""},
         {"ours, unchanged, in a folder we may not write", "scale=2\nfullscreen=1\nlanguage=ja\n", 0600, 0500, false,
          false, chosen, true, "", ""},
         {"unreadable", "scale=3\n", 0200, 0700, false, false, {}, false, "", "could not be read"},

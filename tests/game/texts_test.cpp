@@ -69,7 +69,9 @@ int width_at_18(const std::string& text)
     int width = 0;
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2
+                                              : c < 0xF0   ? 3
+                                                           : 4;
         const bool yen = length == 2 && text.compare(i, 2, "\xC2\xA5") == 0;
         width += length == 1 || yen ? 9 : 18;
         i += length;

@@ -102,7 +102,7 @@ TEST_F(Input, KeyHeldOnEntryCountsOnlyAfterReleaseAndANewPress)
     push(key_event(SDL_SCANCODE_A, true));
     ASSERT_EQ(message_pump(), 0);
     Script script({
-        {30, key_event(SDL_SCANCODE_B, true)},      // pressed while A is still held
+        {30, key_event(SDL_SCANCODE_B, true)},  // pressed while A is still held
         {30, key_event(SDL_SCANCODE_A, false)},
         {30, key_event(SDL_SCANCODE_A, true, true)},  // a repeat is no new press
         {0, key_event(SDL_SCANCODE_B, false)},

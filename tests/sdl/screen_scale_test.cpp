@@ -71,7 +71,13 @@ TEST_F(ScreenScale, AnyWindowSizeShowsTheWholeScreenAtAWholeScaleAndNothingOutsi
     const struct {
         int width, height, scale;
     } cases[] = {
-        {480, 480, 1}, {1001, 777, 1}, {960, 959, 1}, {1000, 1000, 2}, {961, 2000, 2}, {1500, 1440, 3}, {1925, 1921, 4},
+        {480, 480, 1},
+        {1001, 777, 1},
+        {960, 959, 1},
+        {1000, 1000, 2},
+        {961, 2000, 2},
+        {1500, 1440, 3},
+        {1925, 1921, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -92,9 +98,14 @@ TEST_F(ScreenScale, WindowPointsMapToScreenPixels)
         bool inside;
         int screen_x, screen_y;
     } cases[] = {
-        {20, 20, true, 0, 0},     {21, 21, true, 0, 0},     {22, 23, true, 1, 1},
-        {979, 979, true, 479, 479}, {19, 500, false, 0, 0}, {980, 500, false, 0, 0},
-        {500, 19, false, 0, 0},   {500, 980, false, 0, 0},
+        {20, 20, true, 0, 0},
+        {21, 21, true, 0, 0},
+        {22, 23, true, 1, 1},
+        {979, 979, true, 479, 479},
+        {19, 500, false, 0, 0},
+        {980, 500, false, 0, 0},
+        {500, 19, false, 0, 0},
+        {500, 980, false, 0, 0},
     };
     for (const auto& c : cases) {
         int x = -1;

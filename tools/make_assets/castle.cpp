@@ -34,7 +34,7 @@ void draw_stones(Image& sheet, int left, int top, const Course* courses, int cou
                  const StoneColours& c, std::uint64_t seed, float wear)
 {
     Rng rng = {seed};
-    float tint[4][3]; // by course and stone
+    float tint[4][3];  // by course and stone
     for (auto& row : tint)
         for (float& t : row)
             t = next_range(rng, 0.93f, 1.07f);
@@ -86,12 +86,11 @@ void draw_floor(Image& sheet, int left, int top, std::uint64_t seed, float wear)
 void draw_wall(Image& sheet, int left, int top, std::uint64_t seed, float wear)
 {
     // Four courses of blocks, every other one shifted by half a block.
-    const Course courses[] = {{6, {0, 12, 0}, 2}, {6, {6, 18, 0}, 2}, {6, {0, 12, 0}, 2},
-                              {6, {6, 18, 0}, 2}};
+    const Course courses[] = {{6, {0, 12, 0}, 2}, {6, {6, 18, 0}, 2}, {6, {0, 12, 0}, 2}, {6, {6, 18, 0}, 2}};
     draw_stones(sheet, left, top, courses, 4, wall_stone, seed, wear);
 }
 
-} // namespace
+}  // namespace
 
 bool make_castle_sheet(const std::string& game_dir)
 {

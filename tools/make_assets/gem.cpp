@@ -49,7 +49,7 @@ bool inside_triangle(Point p, Point a, Point b, Point c)
 
 struct Edge {
     Point start;
-    float nu, nv; // outward unit normal
+    float nu, nv;  // outward unit normal
 };
 
 // The silhouette's five edges, clockwise from the table's top.
@@ -59,8 +59,7 @@ struct Silhouette {
 
 Silhouette make_silhouette()
 {
-    const Point corners[5] = {{-table, 0}, {table, 0}, {0.5f, girdle}, {0, point_v},
-                              {-0.5f, girdle}};
+    const Point corners[5] = {{-table, 0}, {table, 0}, {0.5f, girdle}, {0, point_v}, {-0.5f, girdle}};
     Silhouette s;
     for (int i = 0; i < 5; ++i) {
         const Point a = corners[i];
@@ -84,7 +83,7 @@ float silhouette_distance(float u, float v)
     return worst;
 }
 
-} // namespace
+}  // namespace
 
 // The facet of a point already known to lie inside the silhouette.
 static int inner_facet(float u, float v)

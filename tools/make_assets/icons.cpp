@@ -16,8 +16,7 @@ struct MetalColours {
     Rgb outline, dark, base, light, shine;
 };
 
-const MetalColours gold = {{64, 32, 20}, {170, 104, 30}, {232, 174, 58}, {255, 226, 138},
-                           {255, 248, 214}};
+const MetalColours gold = {{64, 32, 20}, {170, 104, 30}, {232, 174, 58}, {255, 226, 138}, {255, 248, 214}};
 
 // A filled shape with a one-pixel outline, lit from the top left.
 template <typename Inside>
@@ -67,7 +66,7 @@ void draw_goal_gem(Image& image, int left, int top, const GemColours& colours)
     draw_sparkle(image, left + 7, top + 5, colours.sparkle, colours.facet[0]);
 }
 
-} // namespace
+}  // namespace
 
 bool make_icon_sheet(const std::string& game_dir)
 {

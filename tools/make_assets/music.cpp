@@ -17,7 +17,7 @@
 namespace {
 
 const int rate = 44100;
-const int beat = 24500; // 108 beats a minute, a whole number of samples
+const int beat = 24500;  // 108 beats a minute, a whole number of samples
 const int eighth = beat / 2;
 const int sixteenth = beat / 4;
 const int bar = beat * 4;
@@ -162,8 +162,8 @@ std::vector<float> shaker(float level, Rng& rng)
 }
 
 struct Chord {
-    int bass;     // MIDI number of the bass root
-    int tones[4]; // harp and pad, low to high
+    int bass;      // MIDI number of the bass root
+    int tones[4];  // harp and pad, low to high
 };
 
 const Chord a_minor = {45, {57, 60, 64, 69}};
@@ -269,7 +269,7 @@ void play_accompaniment(Mix& mix)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool make_music(const std::string& game_dir)
 {

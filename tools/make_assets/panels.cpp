@@ -37,7 +37,7 @@ int depth_inside(int x, int y, int width, int height, int radius, int limit)
     return depth;
 }
 
-} // namespace
+}  // namespace
 
 bool make_message_window(const std::string& game_dir)
 {

@@ -25,8 +25,7 @@ const float sun_y = 128;
 
 Rgb dusk_sky(float y)
 {
-    const Rgb stops[] = {{16, 14, 48}, {44, 30, 88}, {110, 56, 116}, {206, 96, 104},
-                         {248, 150, 92}, {252, 196, 120}};
+    const Rgb stops[] = {{16, 14, 48}, {44, 30, 88}, {110, 56, 116}, {206, 96, 104}, {248, 150, 92}, {252, 196, 120}};
     return gradient(stops, 6, y / dusk_horizon);
 }
 
@@ -60,8 +59,7 @@ void paint_castle(Image& img, Rgb stone, Rgb rim, Rgb window)
     };
     // Towers and walls standing on the hill, left to right.
     const int ground = 146;
-    const Block blocks[] = {{206, 116, 214}, {214, 126, 223}, {223, 110, 243},
-                            {243, 124, 249}, {249, 113, 257}, {229, 94, 237}};
+    const Block blocks[] = {{206, 116, 214}, {214, 126, 223}, {223, 110, 243}, {243, 124, 249}, {249, 113, 257}, {229, 94, 237}};
     for (const Block& b : blocks) {
         fill_rect(img, b.left, b.top, b.right - b.left, ground - b.top, stone);
         // Battlements: two pixels up, one gap.
@@ -77,8 +75,7 @@ void paint_castle(Image& img, Rgb stone, Rgb rim, Rgb window)
     fill_rect(img, 233, 68, 1, 7, stone);
     fill_rect(img, 234, 68, 4, 2, {180, 40, 56});
     // Lit windows.
-    const int windows[][2] = {{209, 122}, {232, 100}, {226, 118}, {238, 118}, {252, 119},
-                              {232, 128}, {218, 132}, {252, 130}, {209, 134}};
+    const int windows[][2] = {{209, 122}, {232, 100}, {226, 118}, {238, 118}, {252, 119}, {232, 128}, {218, 132}, {252, 130}, {209, 134}};
     for (const auto& w : windows)
         fill_rect(img, w[0], w[1], 1, 2, window);
 }
@@ -164,8 +161,7 @@ void paint_title(Image& img)
             const float n = fractal_noise(x / 6.0f, y / 6.0f, 3, 14);
             put_pixel(img, x, y, scale(night, 0.8f + 0.5f * n));
         }
-    const float firs[][2] = {{8, 96}, {26, 74}, {44, 58}, {60, 40}, {316, 104}, {296, 84},
-                             {280, 62}, {266, 44}};
+    const float firs[][2] = {{8, 96}, {26, 74}, {44, 58}, {60, 40}, {316, 104}, {296, 84}, {280, 62}, {266, 44}};
     for (int i = 0; i < 8; ++i) {
         const float x = firs[i][0];
         draw_fir(img, x, bank_top(x) + 4, firs[i][1], scale(night, 0.9f), 20 + i);
@@ -304,8 +300,7 @@ void paint_course(Image& img)
     }
     paint_road(img, 118, height, near_road, 94);
     // Trees along the near hill, larger the nearer they stand, and two framing the view.
-    const float trees[][3] = {{60, 150, 16}, {92, 146, 13}, {250, 150, 18}, {286, 160, 22},
-                              {120, 140, 10}};
+    const float trees[][3] = {{60, 150, 16}, {92, 146, 13}, {250, 150, 18}, {286, 160, 22}, {120, 140, 10}};
     for (int i = 0; i < 5; ++i)
         draw_tree(img, trees[i][0], trees[i][1], trees[i][2], 100 + i);
     draw_tree(img, 14, 250, 90, 110);
@@ -377,7 +372,7 @@ void paint_records(Image& img)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool make_photos(const std::string& game_dir)
 {

@@ -71,7 +71,7 @@ std::vector<float> cancel_fall()
     return out;
 }
 
-} // namespace
+}  // namespace
 
 bool make_sound_effects(const std::string& game_dir)
 {

@@ -3,7 +3,7 @@
 namespace {
 const double pi = 3.14159265358979323846;
 const float one = 1.0f;
-} // namespace
+}  // namespace
 
 Wavetable make_wavetable(const float* harmonics, int count)
 {

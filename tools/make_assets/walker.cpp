@@ -13,23 +13,23 @@ namespace {
 const Rgb walker_key = {0, 117, 117};
 
 const PaletteEntry palette[] = {
-    {'o', {34, 26, 40}},    // outline and eyes
-    {'h', {78, 52, 40}},    // hair
-    {'H', {122, 86, 60}},   // hair in the light
-    {'s', {242, 198, 160}}, // skin
-    {'S', {204, 148, 116}}, // skin in shade
-    {'m', {214, 150, 126}}, // mouth
-    {'w', {234, 234, 226}}, // shirt
-    {'W', {178, 182, 194}}, // shirt in shade
-    {'t', {196, 48, 60}},   // tie
-    {'T', {140, 30, 46}},   // tie in shade
-    {'j', {74, 84, 122}},   // jacket
-    {'J', {50, 56, 88}},    // jacket in shade
-    {'k', {108, 122, 168}}, // jacket in the light
-    {'p', {62, 68, 100}},   // trousers
-    {'P', {42, 46, 70}},    // trousers in shade
-    {'b', {66, 44, 36}},    // shoes
-    {'B', {110, 78, 62}},   // shoes in the light
+    {'o', {34, 26, 40}},     // outline and eyes
+    {'h', {78, 52, 40}},     // hair
+    {'H', {122, 86, 60}},    // hair in the light
+    {'s', {242, 198, 160}},  // skin
+    {'S', {204, 148, 116}},  // skin in shade
+    {'m', {214, 150, 126}},  // mouth
+    {'w', {234, 234, 226}},  // shirt
+    {'W', {178, 182, 194}},  // shirt in shade
+    {'t', {196, 48, 60}},    // tie
+    {'T', {140, 30, 46}},    // tie in shade
+    {'j', {74, 84, 122}},    // jacket
+    {'J', {50, 56, 88}},     // jacket in shade
+    {'k', {108, 122, 168}},  // jacket in the light
+    {'p', {62, 68, 100}},    // trousers
+    {'P', {42, 46, 70}},     // trousers in shade
+    {'b', {66, 44, 36}},     // shoes
+    {'B', {110, 78, 62}},    // shoes in the light
     {'.', walker_key},
 };
 const int palette_size = sizeof palette / sizeof palette[0];
@@ -205,7 +205,7 @@ void draw_frame(Image& sheet, int x, int y, const Frame& frame)
         draw_char_map(sheet, x, y, rows, 24, palette, palette_size);
 }
 
-} // namespace
+}  // namespace
 
 bool make_walker_sheet(const std::string& game_dir)
 {

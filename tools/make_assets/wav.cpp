@@ -33,7 +33,7 @@ bool write_wav(const std::string& path, const std::vector<float>& samples, int c
     put_tag(out, "WAVE");
     put_tag(out, "fmt ");
     put_u32(out, 16);
-    put_u16(out, 1); // PCM
+    put_u16(out, 1);  // PCM
     put_u16(out, static_cast<std::uint16_t>(channels));
     put_u32(out, static_cast<std::uint32_t>(rate));
     put_u32(out, static_cast<std::uint32_t>(rate * channels * 2));

@@ -113,7 +113,7 @@ constexpr ScanCode table[] = {
     {SDL_SCANCODE_INTERNATIONAL2, 0x70},  // Katakana/Hiragana
     {SDL_SCANCODE_LANG3, 0x70},
     {SDL_SCANCODE_LANG4, 0x70},
-    {SDL_SCANCODE_LANG1, 0x70},  // kana on a Mac JIS keyboard
+    {SDL_SCANCODE_LANG1, 0x70},           // kana on a Mac JIS keyboard
     {SDL_SCANCODE_INTERNATIONAL1, 0x73},  // the ro key
     {SDL_SCANCODE_F24, 0x76},
     {SDL_SCANCODE_INTERNATIONAL4, 0x79},  // Henkan

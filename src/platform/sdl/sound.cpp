@@ -25,7 +25,7 @@ Mix_Music* music = nullptr;
 void* music_file = nullptr;  // the whole file; the mixer reads the music from it as it plays
 
 // ALSA reports to stderr on its own, on a machine without a sound card for instance.
-extern "C" void discard_alsa_report(const char*, int, const char*, int, const char*, ...) {}
+extern "C" void discard_alsa_report(const char*, int, const char*, int, const char*, ...) { }
 
 void quieten_alsa()
 {

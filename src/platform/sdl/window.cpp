@@ -42,7 +42,7 @@ constexpr std::int64_t retrace_period_us = 1000000 / 60;
 // The pump's pause while the window is inactive, as a minimised game should idle.
 constexpr int inactive_sleep_ms = 25;
 
-void discard_log(void*, int, SDL_LogPriority, const char*) {}
+void discard_log(void*, int, SDL_LogPriority, const char*) { }
 
 bool headless_driver()
 {
@@ -404,7 +404,7 @@ int window_scale() { return settings.scale; }
 int window_mode() { return settings.windowed ? 1 : 0; }
 void set_window_title(const char* title) { settings.title = title ? title : ""; }
 // The one icon is built in (or read beside the game); there is no resource table.
-void set_window_icon(int) {}
+void set_window_icon(int) { }
 
 void set_screen_mode(int width, int height, int, int)
 {

@@ -52,6 +52,6 @@ void set_x11_icons(SDL_Window* window, SDL_Surface* const* icons, int count)
 
 #else
 
-void set_x11_icons(SDL_Window*, SDL_Surface* const*, int) {}
+void set_x11_icons(SDL_Window*, SDL_Surface* const*, int) { }
 
 #endif
