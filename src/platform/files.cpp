@@ -2,13 +2,25 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+// POSIX file handling: the Windows port has its own counterparts of these functions.
+
 namespace {
+
+// Links followed before giving up, as the kernel does.
+constexpr int link_hop_limit = 40;
+
+void set_error(int* error, int value)
+{
+    if (error)
+        *error = value;
+}
 
 bool write_all(int fd, const char* bytes, std::size_t size)
 {
@@ -16,6 +28,8 @@ bool write_all(int fd, const char* bytes, std::size_t size)
         const ssize_t n = ::write(fd, bytes, size);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC;
         if (n <= 0)
             return false;
         bytes += n;
@@ -57,27 +71,154 @@ int create_temporary(const std::string& path, std::string& temporary)
     return -1;
 }
 
+// Where a write to path lands: path itself, or the end of the chain of links it starts,
+// which need not exist yet. False (errno set) for a chain that loops.
+bool link_target(const std::string& path, std::string& target)
+{
+    target = path;
+    for (int hop = 0; hop < link_hop_limit; ++hop) {
+        struct stat info;
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return true;
+        std::string next(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), next.data(), next.size());
+        if (length < 0)
+            return false;
+        next.resize(static_cast<std::size_t>(length));
+        target = next[0] == '/' ? next : folder_of(target) + '/' + next;
+    }
+    errno = ELOOP;
+    return false;
+}
+
 }
 
 void make_folder(const char* path) { ::mkdir(path, 0777); }
 
-bool replace_file(const char* path, const char* bytes, std::size_t size)
+// POSIX: O_NONBLOCK keeps the open of a pipe from waiting for a writer; fstat then turns
+// away whatever is not a regular file before a byte is read.
+std::FILE* open_regular_file(const char* path, int* error)
 {
-    // A file we may not write stays as it is, as it would if opened for writing in place.
-    if (::access(path, W_OK) != 0 && errno != ENOENT)
+    set_error(error, 0);
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        set_error(error, errno);
+        return nullptr;
+    }
+    struct stat info;
+    int refused = 0;
+    if (::fstat(fd, &info) != 0)
+        refused = errno;
+    else if (S_ISDIR(info.st_mode))
+        refused = EISDIR;
+    else if (!S_ISREG(info.st_mode))
+        refused = EINVAL;
+    std::FILE* file = nullptr;
+    if (!refused) {
+        // A regular file never blocks; the stream may read as it likes.
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        file = ::fdopen(fd, "r");
+        if (!file)
+            refused = errno;
+    }
+    if (!file) {
+        ::close(fd);
+        set_error(error, refused);
+    }
+    return file;
+}
+
+bool read_regular_file(const char* path, std::size_t limit, std::string& bytes, int* error)
+{
+    bytes.clear();
+    std::FILE* file = open_regular_file(path, error);
+    if (!file)
         return false;
-    std::string temporary;
-    const int fd = create_temporary(path, temporary);
-    if (fd < 0)
-        return false;
-    bool written = write_all(fd, bytes, size) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path) != 0) {
-        ::unlink(temporary.c_str());
+    struct stat info;
+    int failure = 0;
+    // Refused by its size before a byte is read; the read below still stops at the bound
+    // should the file grow meanwhile.
+    if (::fstat(::fileno(file), &info) != 0)
+        failure = errno;
+    else if (static_cast<unsigned long long>(info.st_size) > limit)
+        failure = EFBIG;
+    char block[65536];
+    while (!failure) {
+        const std::size_t n = std::fread(block, 1, sizeof block, file);
+        if (bytes.size() + n > limit)
+            failure = EFBIG;
+        else
+            bytes.append(block, n);
+        if (n < sizeof block) {
+            if (std::ferror(file))
+                failure = errno ? errno : EIO;
+            break;
+        }
+    }
+    std::fclose(file);
+    if (failure) {
+        bytes.clear();
+        set_error(error, failure);
         return false;
     }
-    sync_folder(folder_of(path));
     return true;
+}
+
+// POSIX: rename(2) within the target's folder is atomic; the folder is synced after it.
+bool replace_file(const char* path, const char* bytes, std::size_t size, int* error)
+{
+    set_error(error, 0);
+    std::string target;
+    if (!link_target(path, target)) {
+        set_error(error, errno);
+        return false;
+    }
+    struct stat info;
+    if (::stat(target.c_str(), &info) == 0) {
+        // Only a regular file is ever replaced, and one we may not write stays as it is,
+        // as it would if opened for writing in place.
+        if (!S_ISREG(info.st_mode)) {
+            set_error(error, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+            return false;
+        }
+        if (::access(target.c_str(), W_OK) != 0) {
+            set_error(error, errno);
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        set_error(error, errno);
+        return false;
+    }
+    std::string temporary;
+    const int fd = create_temporary(target, temporary);
+    if (fd < 0) {
+        set_error(error, errno);
+        return false;
+    }
+    bool written = write_all(fd, bytes, size) && ::fsync(fd) == 0;
+    int failure = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        failure = errno;
+    }
+    if (written && std::rename(temporary.c_str(), target.c_str()) != 0) {
+        written = false;
+        failure = errno;
+    }
+    if (!written) {
+        ::unlink(temporary.c_str());
+        set_error(error, failure ? failure : EIO);
+        return false;
+    }
+    sync_folder(folder_of(target));
+    return true;
+}
+
+std::string file_error_text(int error)
+{
+    if (error == EINVAL)
+        return "not a regular file";
+    return std::strerror(error);
 }
 
 std::string file_path(const char* path)

@@ -1,17 +1,29 @@
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <string>
-// The game's own files: made so that a full disk or a crash mid-write never empties one.
-// Reading them goes through the C library's streams.
+// The game's own files and its assets. Only regular files are ever read; opening one never
+// blocks; a record is made so that a full disk or a crash mid-write never empties it.
 
 // A path as the program writes it (with backslashes), in the file system's separators.
 std::string file_path(const char* path);
 // Creates the folder when it is not there; whether that worked, the next write finds out.
 void make_folder(const char* path);
+
+// Opens path for reading if it is a regular file (or a link to one), without ever blocking:
+// a pipe, a device or a folder is refused at once. nullptr and *error set when refused
+// (ENOENT missing, EISDIR a folder, EINVAL anything else that is not a regular file).
+std::FILE* open_regular_file(const char* path, int* error = nullptr);
+// The whole of a regular file of at most limit bytes, read as open_regular_file opens it:
+// false, bytes empty and *error set (EFBIG when it is larger) when it cannot be had.
+bool read_regular_file(const char* path, std::size_t limit, std::string& bytes, int* error = nullptr);
 // Puts exactly these bytes at path or leaves what was there untouched: a new file in the
-// same folder, synced, renamed over the old one. False when nothing was replaced (a file
-// we may not write, a folder that is missing or is none, a full disk...); no temporary
-// file is left behind then.
-[[nodiscard]] bool replace_file(const char* path, const char* bytes, std::size_t size);
+// target's folder, synced, renamed over the old one. A link is written through: its target
+// is replaced and the link stays. False when nothing was replaced (a file we may not
+// write, one that is not a regular file, a folder that is missing or is none, a full
+// disk...), with *error telling why; no temporary file is left behind then.
+[[nodiscard]] bool replace_file(const char* path, const char* bytes, std::size_t size, int* error = nullptr);
+// What an error of the functions above means, in a few words for a log line.
+std::string file_error_text(int error);
 // The player's folder for the game's settings, made if missing; "" when there is none.
 std::string config_folder();

@@ -5,6 +5,8 @@
 int load_sound(const char* path);
 // Plays in the background from the start on the sound's next voice, cutting that voice off.
 void play_sound(int sound);
+// The largest music file play_music reads; the game's loop is a tenth of it.
+constexpr unsigned long long music_file_limit = 64ull << 20;
 // Stops any music, reads the file whole and loops it in the background: 0, or -1.
 int play_music(const char* path);
 // Stops the music at once and releases it; nothing when none plays.

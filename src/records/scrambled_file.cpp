@@ -38,15 +38,17 @@ void report(int* error, int value)
 
 }
 
-bool write_scrambled_text(const char* path, const char* text)
+bool write_scrambled_text(const char* path, const char* text, int* error)
 {
+    if (error)
+        *error = 0;
     const std::size_t length = std::strlen(text);
-    if (length > (SIZE_MAX - 1) / 2)
+    const std::size_t size = length <= (SIZE_MAX - 1) / 2 ? 2 * length : SIZE_MAX;
+    std::unique_ptr<char[]> buffer(size == SIZE_MAX ? nullptr : new (std::nothrow) char[size + 1]);
+    if (!buffer) {
+        report(error, ENOMEM);
         return write_failed;
-    const std::size_t size = 2 * length;
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[size + 1]);
-    if (!buffer)
-        return write_failed;
+    }
     if (!filler_seeded) {
         // The low 32 bits of the calendar time in seconds.
         random_seed(static_cast<std::uint32_t>(std::time(nullptr)));
@@ -59,7 +61,7 @@ bool write_scrambled_text(const char* path, const char* text)
     for (std::size_t j = 0; j < length; ++j)
         buffer[2 * j] = static_cast<char>(static_cast<unsigned char>(text[j]) + shift(j));
     // Only texts outside 0x20-0x7E can shift to NUL; as in the format, it ends what is written.
-    const bool replaced = replace_file(path, buffer.get(), std::strlen(buffer.get()));
+    const bool replaced = replace_file(path, buffer.get(), std::strlen(buffer.get()), error);
     return replaced ? write_done : write_failed;
 }
 
@@ -88,9 +90,10 @@ std::unique_ptr<char[]> read_whole_file(const char* path, int* error)
         report(error, ENOMEM);
         return nullptr;
     }
-    std::FILE* file = std::fopen(path, "r");
+    int open_error = 0;
+    std::FILE* file = open_regular_file(path, &open_error);
     if (!file) {
-        report(error, errno);
+        report(error, open_error);
         return nullptr;
     }
     // The file is read twice; if it grew meanwhile, the buffer holds what was counted.
@@ -111,15 +114,16 @@ std::size_t count_file_chars(const char* path, int* error)
 {
     if (error)
         *error = 0;
-    std::FILE* file = std::fopen(path, "r");
+    int open_error = 0;
+    std::FILE* file = open_regular_file(path, &open_error);
     if (!file) {
-        report(error, errno);
+        report(error, open_error);
         std::fputc('\a', stdout);
         return 0;
     }
     std::size_t count = 0;
     errno = 0;
-    while (std::getc(file) != EOF)
+    while (count < record_read_limit && std::getc(file) != EOF)
         ++count;
     if (std::ferror(file))
         report(error, errno ? errno : EIO);

@@ -9,6 +9,9 @@
 extern const char scramble_key[65];
 // Set by the first write of a run, which seeds the shared generator from the clock.
 extern bool filler_seeded;
+// The most bytes of a file the readers look at: a longer file reads as if it ended there.
+// The game stores at most 16.
+constexpr std::size_t record_read_limit = 4096;
 
 // The record writers answer "did it fail?", the opposite of the platform's replace_file,
 // which answers "was it replaced?". Their results are spelt with these two names.
@@ -16,19 +19,21 @@ constexpr bool write_failed = true;
 constexpr bool write_done = false;
 
 // Replaces the file with text in the scrambled format: write_done (false) when written,
-// write_failed (true) when nothing was written (the old file, if any, is then left as it was).
-[[nodiscard]] bool write_scrambled_text(const char* path, const char* text);
+// write_failed (true) when nothing was written (the old file, if any, is then left as it
+// was; *error tells why). A link is written through to its target.
+[[nodiscard]] bool write_scrambled_text(const char* path, const char* text, int* error = nullptr);
 
 // The optional last argument of the three readers below tells why a read fell short:
 // 0 when it did not, ENOENT when the file is missing, another errno value when the file
-// exists but could not be read whole (ENOMEM when memory is short). It changes nothing
-// else: a read error ends the characters as the end of the file would.
+// exists but could not be read whole (ENOMEM when memory is short, EISDIR or EINVAL when
+// it is a folder or anything else but a regular file, which are never opened). It changes
+// nothing else: a read error ends the characters as the end of the file would.
 
 // The decoded text of the file, or nullptr when it cannot be opened or memory is short;
 // an empty file gives an empty text.
 std::unique_ptr<char[]> read_scrambled_text(const char* path, int* error = nullptr);
 // Every character of the file and a NUL after them, or nullptr.
 std::unique_ptr<char[]> read_whole_file(const char* path, int* error = nullptr);
-// The file's character count plus one for the NUL; 0, and one BEL on standard output,
-// when it cannot be opened.
+// The file's character count (at most record_read_limit) plus one for the NUL; 0, and one
+// BEL on standard output, when it cannot be opened.
 std::size_t count_file_chars(const char* path, int* error = nullptr);

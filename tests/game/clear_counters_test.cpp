@@ -1,3 +1,4 @@
+#include "../fifo_watchdog.h"
 #include "core/assets.h"
 #include "core/quit.h"
 #include "fake_platform.h"
@@ -150,6 +151,12 @@ TEST_F(ClearCounters, AClearThatCannotBeStoredLeavesEverythingAsItWas)
              ASSERT_EQ(symlink("level_1_times.txt", record_paths[0].c_str()), 0);
          },
          record_paths[0], 0, false},
+        {"the record path is a named pipe",
+         [] {
+             ASSERT_EQ(mkdir("save_data", 0777), 0);
+             ASSERT_EQ(mkfifo(record_paths[0].c_str(), 0600), 0);
+         },
+         record_paths[0], 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,12 +164,14 @@ TEST_F(ClearCounters, AClearThatCannotBeStoredLeavesEverythingAsItWas)
         c.setup();
         const std::string before = file_bytes(c.path);
         const std::vector<std::string> names = folder_names("save_data");
+        FifoWatchdog watchdog({folder + "/" + record_paths[0]});
 
         const bool failed = c.limit_file_size ? with_full_disk([] { return record_clear(0); }) : record_clear(0);
         EXPECT_TRUE(failed);
         EXPECT_EQ(file_bytes(c.path), before);
         EXPECT_EQ(folder_names("save_data"), names);
         EXPECT_EQ(read_clear_count(0), c.shown);
+        EXPECT_FALSE(watchdog.stop()) << "blocked on the pipe";
     }
 }
 
@@ -185,13 +194,13 @@ TEST_F(ClearCounters, ACountThatCannotBeReadIsNotOverwritten)
     EXPECT_EQ(folder_names("save_data"), std::vector<std::string>{"level_1_times.txt"});
 }
 
-TEST_F(ClearCounters, ACountReadWhileMemoryIsShortIsNotOverwritten)
+TEST_F(ClearCounters, AHugeRecordIsCountedInLittleMemory)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
 #else
-    // A count of four million digits shows 2147483647 and would be stored as 99999999;
-    // with too little memory to read it the clear must not start again from 1. The file is
+    // A count of four million digits: only its first bytes are read, so the clear needs no
+    // buffer of the file's 8 MB. It shows 2147483647 and is stored at the cap. The file is
     // written in blocks, so that no freed buffer of its size is left for the child to reuse.
     ASSERT_EQ(mkdir("save_data", 0777), 0);
     const std::string block = scrambled(std::string(64, '9'));
@@ -201,9 +210,7 @@ TEST_F(ClearCounters, ACountReadWhileMemoryIsShortIsNotOverwritten)
         for (int i = 0; i < blocks; ++i)
             out << block;
     }
-    struct stat before;
-    ASSERT_EQ(stat(record_paths[0].c_str(), &before), 0);
-    ASSERT_EQ(before.st_size, static_cast<off_t>(block.size()) * blocks);
+    EXPECT_EQ(read_clear_count(0), 2147483647);
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -218,17 +225,13 @@ TEST_F(ClearCounters, ACountReadWhileMemoryIsShortIsNotOverwritten)
         const rlimit small{limit, limit};
         if (pages == 0 || setrlimit(RLIMIT_AS, &small) != 0)
             _exit(3);
-        _exit(record_clear(0) ? 0 : 1);
+        _exit(record_clear(0) ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: counted; 3: no limit set";
-    struct stat after;
-    ASSERT_EQ(stat(record_paths[0].c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(after.st_size, before.st_size);
-    EXPECT_EQ(read_clear_count(0), 2147483647);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not counted; 3: no limit set";
+    EXPECT_EQ(stored_text(record_paths[0]), "99999999");
 #endif
 }
 

@@ -1,3 +1,4 @@
+#include "../fifo_watchdog.h"
 #include "core/random.h"
 #include "record_files.h"
 #include "records/scrambled_file.h"
@@ -191,14 +192,24 @@ TEST_F(ScrambledFile, TellsAMissingFileFromOneThatCannotBeRead)
         {"readable", [] { put_file("r.txt", scrambled("5")); }, "r.txt", 0, "5", 3, ""},
         {"missing: nothing and one BEL", [] {}, "r.txt", ENOENT, nullptr, 0, "\a"},
         {"missing folder", [] {}, "none/r.txt", ENOENT, nullptr, 0, "\a"},
-        {"a folder: reading fails, as if the file ended", [] { mkdir("r.txt", 0700); }, "r.txt", EISDIR, "", 1, ""},
+        {"a folder", [] { mkdir("r.txt", 0700); }, "r.txt", EISDIR, nullptr, 0, "\a"},
         {"through a regular file", [] { put_file("plain", "x"); }, "plain/r.txt", ENOTDIR, nullptr, 0, "\a"},
         {"a link to itself", [] { ASSERT_EQ(symlink("r.txt", "r.txt"), 0); }, "r.txt", ELOOP, nullptr, 0, "\a"},
+        {"a named pipe", [] { ASSERT_EQ(mkfifo("r.txt", 0600), 0); }, "r.txt", EINVAL, nullptr, 0, "\a"},
+        {"a link to a named pipe",
+         [] {
+             ASSERT_EQ(mkfifo("pipe", 0600), 0);
+             ASSERT_EQ(symlink("pipe", "r.txt"), 0);
+         },
+         "r.txt", EINVAL, nullptr, 0, "\a"},
+        {"a device", [] { ASSERT_EQ(symlink("/dev/null", "r.txt"), 0); }, "r.txt", EINVAL, nullptr, 0, "\a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start_case();
         c.setup();
+        // Only regular files are read: a pipe must neither hang the open nor the read.
+        FifoWatchdog watchdog({folder + "/r.txt", folder + "/pipe"});
         int error = -1;
         testing::internal::CaptureStdout();
         EXPECT_EQ(count_file_chars(c.path, &error), c.count);
@@ -216,7 +227,23 @@ TEST_F(ScrambledFile, TellsAMissingFileFromOneThatCannotBeRead)
         } else {
             EXPECT_EQ(text, nullptr);
         }
+        EXPECT_FALSE(watchdog.stop()) << "blocked on the pipe";
     }
+}
+
+// A record is a few bytes: a huge file is read as its first record_read_limit bytes, in
+// little time and memory, and both readings of it agree.
+TEST_F(ScrambledFile, OnlyTheFirstBytesOfAHugeFileAreRead)
+{
+    const std::string digits(record_read_limit, '7');
+    put_file("r.txt", scrambled(digits + digits));
+    EXPECT_EQ(count_file_chars("r.txt"), record_read_limit + 1);
+    const std::unique_ptr<char[]> whole = read_whole_file("r.txt");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(std::strlen(whole.get()), record_read_limit);
+    EXPECT_EQ(stored_text("r.txt"), std::string(record_read_limit / 2, '7'));
+    // The bound is far beyond what the game stores, even a long text round-trips.
+    EXPECT_GE(record_read_limit, 600u);
 }
 
 TEST_F(ScrambledFile, AFileWithoutReadPermissionIsNotMissing)
@@ -247,6 +274,9 @@ TEST_F(ScrambledFile, AFailedWriteLeavesTheOldFileAndNoTemporary)
         {"the record path is a folder", [] { mkdir("r.txt", 0700); }, "r.txt", false},
         {"the folder is a regular file", [] { put_file("save", "old"); }, "save/r.txt", false},
         {"the folder is missing", [] {}, "none/r.txt", false},
+        {"a link into a missing folder", [] { ASSERT_EQ(symlink("gone/r.txt", "r.txt"), 0); }, "r.txt", false},
+        {"a link to itself", [] { ASSERT_EQ(symlink("r.txt", "r.txt"), 0); }, "r.txt", false},
+        {"the record path is a named pipe", [] { ASSERT_EQ(mkfifo("r.txt", 0600), 0); }, "r.txt", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +294,55 @@ TEST_F(ScrambledFile, AFailedWriteLeavesTheOldFileAndNoTemporary)
         EXPECT_EQ(file_bytes("save"), old_save);
         if (c.limit_file_size) {
             EXPECT_EQ(stored_text("r.txt"), "41");
+        }
+    }
+}
+
+// A record linked into another folder (a synced one, say) stays a link: the new content
+// replaces the link's target, atomically, in the target's own folder.
+TEST_F(ScrambledFile, AWriteGoesThroughALinkToItsTarget)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"a relative link", [] { ASSERT_EQ(symlink("synced/r.txt", "r.txt"), 0); }, "synced/r.txt"},
+        {"a link to a link",
+         [] {
+             ASSERT_EQ(symlink("synced/middle", "r.txt"), 0);
+             ASSERT_EQ(symlink("../elsewhere/r.txt", "synced/middle"), 0);
+         },
+         "elsewhere/r.txt"},
+        {"an absolute link",
+         [this] { ASSERT_EQ(symlink((folder + "/elsewhere/r.txt").c_str(), "r.txt"), 0); }, "elsewhere/r.txt"},
+    };
+    for (const Case& c : cases) {
+        for (const bool target_there : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (target_there ? ", target there" : ", target missing"));
+            start_case();
+            ASSERT_EQ(mkdir("synced", 0700), 0);
+            ASSERT_EQ(mkdir("elsewhere", 0700), 0);
+            c.setup();
+            if (target_there)
+                put_file(c.target, scrambled("41"));
+            const std::string link_before = file_bytes("r.txt");
+            const std::vector<std::string> synced = folder_names("synced");
+            const std::vector<std::string> elsewhere = folder_names("elsewhere");
+
+            EXPECT_FALSE(write_scrambled_text("r.txt", "42"));
+            EXPECT_EQ(file_bytes("r.txt"), link_before);
+            EXPECT_EQ(stored_text(c.target), "42");
+            EXPECT_EQ(stored_text("r.txt"), "42");
+            EXPECT_EQ(folder_names("."), (std::vector<std::string>{"elsewhere", "r.txt", "synced"}));
+            // Only the target is new, and no temporary is left beside it.
+            std::vector<std::string> expected = std::string(c.target).rfind("synced", 0) == 0 ? synced : elsewhere;
+            if (!target_there) {
+                expected.push_back("r.txt");
+                std::sort(expected.begin(), expected.end());
+            }
+            EXPECT_EQ(folder_names(std::string(c.target).substr(0, std::string(c.target).find('/'))), expected);
         }
     }
 }

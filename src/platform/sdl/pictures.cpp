@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,6 +23,9 @@ struct Picture {
     int sheet = 0;
     SDL_Rect area{};
 };
+
+// Far beyond any sheet the game has; a bigger file is not a picture of ours.
+constexpr std::size_t picture_file_limit = 32 << 20;
 
 std::vector<Sheet> sheets;
 std::vector<Picture> pictures;
@@ -98,7 +102,10 @@ void set_colour_key(int red, int green, int blue)
 
 int load_picture(const char* path)
 {
-    SDL_Surface* decoded = IMG_Load(file_path(path).c_str());
+    std::string bytes;
+    if (!read_regular_file(file_path(path).c_str(), picture_file_limit, bytes))
+        return -1;
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!decoded)
         return -1;
     // One format for every sheet: the renderer's own, with room for transparency.

@@ -6,6 +6,7 @@
 
 #include <SDL_mixer.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,9 +21,12 @@ struct Sound {
 
 bool audio_subsystem = false;
 bool audio_open = false;
+// Effects are decoded whole; a file this big is no effect of ours.
+constexpr std::size_t sound_file_limit = 16 << 20;
+
 std::vector<Sound> sounds;
 Mix_Music* music = nullptr;
-void* music_file = nullptr;  // the whole file; the mixer reads the music from it as it plays
+std::string music_file;  // the whole file; the mixer reads the music from it as it plays
 
 // ALSA reports to stderr on its own, on a machine without a sound card for instance.
 extern "C" void discard_alsa_report(const char*, int, const char*, int, const char*, ...) { }
@@ -83,7 +87,10 @@ int load_sound(const char* path)
     // Without a device nothing could be heard; the handle says so.
     if (!audio_open)
         return -1;
-    Mix_Chunk* chunk = Mix_LoadWAV(file_path(path).c_str());
+    std::string bytes;
+    if (!read_regular_file(file_path(path).c_str(), sound_file_limit, bytes))
+        return -1;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk)
         return -1;
     const int handle = static_cast<int>(sounds.size());
@@ -112,11 +119,9 @@ int play_music(const char* path)
     stop_music();
     if (!audio_open)
         return -1;
-    std::size_t size = 0;
-    music_file = SDL_LoadFile(file_path(path).c_str(), &size);
-    if (!music_file)
+    if (!read_regular_file(file_path(path).c_str(), music_file_limit, music_file) || music_file.empty())
         return -1;
-    music = Mix_LoadMUS_RW(SDL_RWFromConstMem(music_file, static_cast<int>(size)), 1);
+    music = Mix_LoadMUS_RW(SDL_RWFromConstMem(music_file.data(), static_cast<int>(music_file.size())), 1);
     if (!music || Mix_PlayMusic(music, -1) != 0) {
         stop_music();
         return -1;
@@ -131,8 +136,8 @@ void stop_music()
         Mix_FreeMusic(music);
     }
     music = nullptr;
-    SDL_free(music_file);
-    music_file = nullptr;
+    // Given back to the system, not just emptied: no music stays in memory between runs.
+    std::string().swap(music_file);
 }
 
 void pause_music(bool paused)
