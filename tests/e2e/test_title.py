@@ -22,12 +22,24 @@ def test(desktop, game_dir):
     assert highlighted_entry(game.screenshot()) == 1, "Down moves the highlight to the journey entry"
     log("Down moved the highlight")
 
+    # Minimised, as a player who forgot it would have it: the second copy brings it back.
+    desktop.xdotool("windowminimize", "--sync", str(game.window))
+    assert desktop.windows() == [], "the minimised window is still shown"
     second = Game(desktop, game_dir, work=game.work)
     code = second.wait_exit(5)
     assert code == 255, f"a second copy exits with 255, not {code}"
-    assert len(desktop.windows()) == 1, "the second copy showed a window"
+    errors = second.process.stderr.read().decode().splitlines()
+    assert len(errors) == 1 and "another copy" in errors[0], f"the second copy said {errors}"
     assert game.process.poll() is None, "the first copy was disturbed"
-    log("second copy exited 255 with no window")
+    log(f"second copy exited 255 with no window: {errors[0]}")
+    end = time.monotonic() + 5
+    while time.monotonic() < end and (desktop.windows() != [game.window]
+                                      or desktop.xdotool("getactivewindow") != str(game.window)):
+        time.sleep(0.05)
+    assert desktop.windows() == [game.window], "the running copy's window did not come back"
+    assert desktop.xdotool("getactivewindow") == str(game.window), "the running copy's window is not in front"
+    log("the running copy's window came back to the front")
+    time.sleep(0.3)
 
     game.press("Down")
     game.press("Down")

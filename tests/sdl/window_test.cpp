@@ -7,7 +7,9 @@
 #include "platform/window.h"
 #include "sdl_test_support.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -113,13 +115,29 @@ TEST_F(Window, ShutdownStopsMusicAndReleasesEverything)
     EXPECT_EQ(cut_picture(0, 0, 1, 1, picture), -1);
 }
 
-// Runs this test program again with one test and extra environment; gives its exit status.
-int run_child(const char* test, std::vector<std::string> environment)
+struct ChildRun {
+    int status;          // exit status, -1 when it did not exit normally
+    std::string errors;  // what it wrote to stderr
+};
+
+// Runs this test program again with one test and extra environment ("NAME=value", or
+// "NAME" alone to unset it); gives its exit status and its stderr.
+ChildRun run_child(const char* test, std::vector<std::string> environment)
 {
+    char errors_path[] = "/tmp/orvandel_stderr_XXXXXX";
+    const int errors_fd = mkstemp(errors_path);
+    if (errors_fd < 0)
+        return {-1, "(no stderr file)"};
+    std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
-        for (const std::string& e : environment)
-            putenv(const_cast<char*>(e.c_str()));
+        dup2(errors_fd, 2);
+        for (const std::string& e : environment) {
+            if (e.find('=') == std::string::npos)
+                unsetenv(e.c_str());
+            else
+                putenv(const_cast<char*>(e.c_str()));
+        }
         const std::string filter = std::string("--gtest_filter=StartUp.DISABLED_") + test;
         execl("/proc/self/exe", "orvandel_sdl_tests", filter.c_str(), "--gtest_also_run_disabled_tests",
               static_cast<char*>(nullptr));
@@ -127,7 +145,23 @@ int run_child(const char* test, std::vector<std::string> environment)
     }
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::string errors;
+    char block[512];
+    ssize_t n = 0;
+    lseek(errors_fd, 0, SEEK_SET);
+    while ((n = read(errors_fd, block, sizeof block)) > 0)
+        errors.append(block, static_cast<std::size_t>(n));
+    close(errors_fd);
+    unlink(errors_path);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, errors};
+}
+
+// One line that names the program and contains what.
+void expect_one_line_saying(const std::string& errors, const char* what)
+{
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(errors.rfind("orvandel: ", 0), 0u) << errors;
+    EXPECT_NE(errors.find(what), std::string::npos) << errors;
 }
 
 // Run only in a child process by the tests below: start-up fails, and nothing of SDL is
@@ -148,54 +182,75 @@ TEST(StartUp, DISABLED_FailsLeavingNothingOpen)
     }
 }
 
-// Run only in a child process by the test below, with fontconfig knowing no font at all.
-TEST(StartUp, DISABLED_RunsWithoutAFont)
-{
-    set_log_output(0);
-    ASSERT_EQ(initialise_platform(), 0);
-    set_font_size(18);
-    clear_screen();
-    draw_text(10, 10, "終了", make_colour(255, 255, 255));
-    draw_formatted_text(10, 40, make_colour(255, 255, 255), "%d", 7);
-    EXPECT_EQ(text_rasterisations(), 0);
-    for (std::uint32_t p : read_screen())
-        ASSERT_EQ(p, 0u);
-    present_frame();
-    EXPECT_EQ(message_pump(), 0);
-    shutdown_platform();
-}
-
-TEST(StartUp, NoFontMeansNoTextButTheGameRuns)
+// Without its Japanese font the game could show no word: it says so and does not start.
+TEST(StartUp, NoFontStopsTheStartWithAMessage)
 {
     const std::string folder = make_temp_folder();
     write_file(folder + "/fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
-    EXPECT_EQ(run_child("RunsWithoutAFont", {"XDG_RUNTIME_DIR=" + folder, "SDL_VIDEODRIVER=offscreen",
-                                             "SDL_AUDIODRIVER=dummy", "FONTCONFIG_FILE=" + folder + "/fonts.conf"}),
-              0);
+    const ChildRun run = run_child("FailsLeavingNothingOpen",
+                                   {"XDG_RUNTIME_DIR=" + folder, "LOCK_SHOULD_BE_FREE=1", "SDL_VIDEODRIVER=offscreen",
+                                    "SDL_AUDIODRIVER=dummy", "FONTCONFIG_FILE=" + folder + "/fonts.conf"});
+    EXPECT_EQ(run.status, 0);
+    expect_one_line_saying(run.errors, "font");
     remove_folder(folder);
 }
 
-TEST(StartUp, SecondCopyFails)
+TEST(StartUp, SecondCopyFailsSayingSo)
 {
     const std::string folder = make_temp_folder();
     const std::string lock = folder + "/orvandel.lock";
     const int fd = open(lock.c_str(), O_RDWR | O_CREAT, 0600);
     ASSERT_NE(fd, -1);
     ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(run_child("FailsLeavingNothingOpen", {"XDG_RUNTIME_DIR=" + folder,
-                                                    "SDL_VIDEODRIVER=offscreen"}),
-              0);
+    const ChildRun run = run_child("FailsLeavingNothingOpen", {"XDG_RUNTIME_DIR=" + folder, "SDL_VIDEODRIVER=offscreen"});
+    EXPECT_EQ(run.status, 0);
+    expect_one_line_saying(run.errors, "another copy");
     close(fd);
     remove_folder(folder);
+}
+
+// The running copy is this test: a second copy turned away asks it to come to the front.
+TEST_F(Window, ASecondCopyBringsTheRunningOneToTheFront)
+{
+    // Locked afresh in this test's own folder (an earlier test may hold it elsewhere).
+    release_instance_lock();
+    ASSERT_TRUE(take_instance_lock());
+    const int raises_before = window_raises();
+    const ChildRun run = run_child("FailsLeavingNothingOpen", {"XDG_RUNTIME_DIR=" + folder, "SDL_VIDEODRIVER=offscreen"});
+    EXPECT_EQ(run.status, 0);
+    expect_one_line_saying(run.errors, "another copy");
+    EXPECT_EQ(message_pump(), 0);
+    EXPECT_EQ(window_raises(), raises_before + 1);
+    EXPECT_EQ(message_pump(), 0);
+    EXPECT_EQ(window_raises(), raises_before + 1) << "one request, one raise";
 }
 
 TEST(StartUp, NoDisplayFails)
 {
     const std::string folder = make_temp_folder();
-    EXPECT_EQ(run_child("FailsLeavingNothingOpen", {"XDG_RUNTIME_DIR=" + folder, "LOCK_SHOULD_BE_FREE=1",
-                                                    "SDL_VIDEODRIVER=no_such_driver"}),
-              0);
+    const ChildRun run = run_child("FailsLeavingNothingOpen", {"XDG_RUNTIME_DIR=" + folder, "LOCK_SHOULD_BE_FREE=1",
+                                                               "SDL_VIDEODRIVER=no_such_driver"});
+    EXPECT_EQ(run.status, 0);
+    expect_one_line_saying(run.errors, "display");
     remove_folder(folder);
+}
+
+// Without a display SDL would fall back to a driver that shows nothing, and the game would
+// run unseen for ever, holding the lock. Only a driver asked for by name may be headless.
+TEST(StartUp, NoUsableDisplayFailsAtOnceSayingSo)
+{
+    const char* const displays[] = {nullptr, ":4242", "not a display"};
+    for (const char* display : displays) {
+        SCOPED_TRACE(display ? display : "DISPLAY unset");
+        const std::string folder = make_temp_folder();
+        const ChildRun run = run_child(
+            "FailsLeavingNothingOpen",
+            {"XDG_RUNTIME_DIR=" + folder, "LOCK_SHOULD_BE_FREE=1", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY",
+             "SDL_AUDIODRIVER=dummy", display ? std::string("DISPLAY=") + display : std::string("DISPLAY")});
+        EXPECT_EQ(run.status, 0);
+        expect_one_line_saying(run.errors, "display");
+        remove_folder(folder);
+    }
 }
 
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <sys/file.h>
@@ -8,10 +9,39 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+// POSIX: the lock file holds the running copy's process id; a second copy sends it
+// SIGUSR1, which asks it to bring its window to the front.
+
 namespace {
 
 // Held from a successful start-up to the end of the process.
 int lock_fd = -1;
+volatile std::sig_atomic_t raise_wanted = 0;
+
+void note_raise_request(int) { raise_wanted = 1; }
+
+void listen_for_raise_requests()
+{
+    struct sigaction action = {};
+    action.sa_handler = note_raise_request;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGUSR1, &action, nullptr);
+}
+
+// The holder wrote its id when it took the lock; while it holds the lock it is alive, so the
+// id is its own. Anything else in the file is ignored.
+void ask_holder_to_raise(int fd)
+{
+    char text[24] = {};
+    const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+    if (n <= 0)
+        return;
+    char* end = nullptr;
+    const long pid = std::strtol(text, &end, 10);
+    if (end != text && *end == '\n' && pid > 1 && pid != getpid())
+        kill(static_cast<pid_t>(pid), SIGUSR1);
+}
 
 // A folder only this user can write: the session's runtime folder, else one under home.
 std::string lock_folder()
@@ -54,16 +84,34 @@ bool take_instance_lock()
     if (fd == -1)
         return true;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ask_holder_to_raise(fd);
         close(fd);
         return false;
     }
     lock_fd = fd;
+    // Listening before the id is there to be read: the signal must never end this copy.
+    listen_for_raise_requests();
+    // Without the id a second copy only cannot raise this one; the reader wants it whole.
+    const std::string id = std::to_string(getpid()) + '\n';
+    const bool written = ftruncate(fd, 0) == 0 && pwrite(fd, id.data(), id.size(), 0) == static_cast<ssize_t>(id.size());
+    static_cast<void>(written);
     return true;
 }
 
 void release_instance_lock()
 {
-    if (lock_fd != -1)
+    if (lock_fd != -1) {
+        // No stale id for the next copy to signal.
+        const bool emptied = ftruncate(lock_fd, 0) == 0;
+        static_cast<void>(emptied);
         close(lock_fd);
+    }
     lock_fd = -1;
+}
+
+bool take_raise_request()
+{
+    const bool wanted = raise_wanted != 0;
+    raise_wanted = 0;
+    return wanted;
 }

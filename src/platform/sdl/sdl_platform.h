@@ -33,7 +33,8 @@ int joypad_bits(int index);
 // Textures die with the renderer; pictures and texts make theirs again on demand.
 void release_picture_textures();
 void release_pictures();
-void open_text();
+// False, with a line on stderr, when no Japanese face can be found.
+bool open_text();
 void release_text_textures();
 void release_text();
 // With log false, the sound libraries are kept from writing to stderr too.
@@ -47,7 +48,10 @@ void set_icon(SDL_Window* window);
 // What X11 takes that SDL does not set: every icon size at once. Nothing on other video
 // drivers.
 void set_x11_icons(SDL_Window* window, SDL_Surface* const* icons, int count);
-// Advisory lock held while this copy runs; false when another copy holds it.
+// Advisory lock held while this copy runs; false when another copy holds it, which is
+// then asked to bring its window to the front.
 bool take_instance_lock();
+// Whether another copy asked since the last call; cleared by asking.
+bool take_raise_request();
 // Only for a start-up that failed after taking it.
 void release_instance_lock();

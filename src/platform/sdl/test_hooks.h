@@ -15,3 +15,5 @@ bool presents_wait_for_vsync();
 int text_rasterisations();
 // The mixer channel of one voice (0 to 2) of a sound; -1 for a bad sound.
 int sound_channel(int sound, int voice);
+// How often the window was brought to the front at another copy's request.
+int window_raises();

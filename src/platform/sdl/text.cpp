@@ -6,7 +6,6 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -111,18 +110,16 @@ const RenderedText* rendered_text(const char* text, Colour colour)
 
 }
 
-void open_text()
+bool open_text()
 {
-    if (TTF_Init() != 0) {
-        std::fprintf(stderr, "orvandel: no text: %s\n", TTF_GetError());
-        return;
-    }
-    if (!find_face()) {
-        std::fprintf(stderr, "orvandel: no text: no Japanese gothic font (IPAGothic) found\n");
-        TTF_Quit();
-        return;
-    }
+    if (text_ready)
+        return true;
+    if (!find_face())
+        return false;
+    if (TTF_Init() != 0)
+        return false;
     text_ready = true;
+    return true;
 }
 
 void release_text_textures()

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -48,6 +49,59 @@ bool headless_driver()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// SDL falls back to a driver that shows nothing when no display answers; a game nobody
+// can see would run for ever. Such a driver is used only when named (SDL_VIDEODRIVER may
+// list several, separated by commas), as the tests do.
+bool display_usable()
+{
+    if (!headless_driver())
+        return true;
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string names = std::string(",") + (asked ? asked : "") + ",";
+    return names.find(',' + driver + ',') != std::string::npos;
+}
+
+void say_no_display()
+{
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland))
+        std::fprintf(stderr, "orvandel: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+    else
+        std::fprintf(stderr, "orvandel: no display: cannot reach the display \"%s\"\n",
+                     display && *display ? display : wayland);
+}
+
+// The player started the game and must learn why nothing came. In English: without the
+// Japanese face there is no telling whether Japanese would show. On a headless driver
+// nobody would see the box.
+void say_no_font()
+{
+    std::fprintf(stderr, "orvandel: no Japanese font: IPAGothic was not found or cannot be used "
+                         "(Debian: fonts-ipafont-gothic)\n");
+    if (!headless_driver())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, settings.title.c_str(),
+                                 "ORVANDEL cannot start: its Japanese font was not found.\n\n"
+                                 "Install the IPAGothic font (on Debian and Ubuntu:\n"
+                                 "the package fonts-ipafont-gothic) and start the game again.",
+                                 nullptr);
+}
+
+// Another copy was started and turned away: show this one instead. Raising alone does not
+// bring back a minimised window.
+int raises = 0;
+
+void come_to_front()
+{
+    if (!window)
+        return;
+    if (minimised)
+        SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+    ++raises;
 }
 
 void choose_renderer()
@@ -384,6 +438,8 @@ bool pump_events()
         SDL_Event event;
         while (initialised && SDL_PollEvent(&event))
             handle_event(event);
+        if (initialised && take_raise_request())
+            come_to_front();
         if (!window)
             return true;
         // The music stands still with the game.
@@ -418,8 +474,10 @@ int initialise_platform()
 {
     if (initialised)
         return 0;
-    if (!take_instance_lock())
+    if (!take_instance_lock()) {
+        std::fprintf(stderr, "orvandel: another copy is already running\n");
         return -1;
+    }
     if (!settings.log)
         SDL_LogSetOutputFunction(discard_log, nullptr);
     choose_renderer();
@@ -430,6 +488,19 @@ int initialise_platform()
         release_instance_lock();
         return -1;
     }
+    if (!display_usable()) {
+        say_no_display();
+        SDL_Quit();
+        release_instance_lock();
+        return -1;
+    }
+    // Before the window: a game without words is no game.
+    if (!open_text()) {
+        say_no_font();
+        SDL_Quit();
+        release_instance_lock();
+        return -1;
+    }
     initialised = true;
     focused = true;
     minimised = false;
@@ -437,6 +508,7 @@ int initialise_platform()
     if (!open_window()) {
         std::fprintf(stderr, "orvandel: cannot open the window: %s\n", SDL_GetError());
         destroy_window();
+        release_text();
         SDL_Quit();
         initialised = false;
         release_instance_lock();
@@ -444,13 +516,12 @@ int initialise_platform()
     }
     SDL_StopTextInput();
     SDL_DisableScreenSaver();
-    // Joypads, text and sound each fail on their own; the game runs without them.
+    // Joypads and sound each fail on their own; the game runs without them.
     // SDL drops pad input while no window has its keyboard focus, which a headless display
     // never gives; the pump itself holds the game while the window is inactive.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         open_joypads();
-    open_text();
     open_sound(settings.log);
     return 0;
 }
@@ -519,3 +590,4 @@ std::vector<std::uint32_t> read_window(int& width, int& height)
 }
 
 bool presents_wait_for_vsync() { return vsync; }
+int window_raises() { return raises; }

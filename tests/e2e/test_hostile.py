@@ -1,0 +1,127 @@
+"""A hostile machine, met by the built game: no display, no Japanese font, a named pipe for
+a record and a folder for the music. The game ends at once saying why, or plays on."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from harness import TITLE, Game, log, main
+from test_journey import Pictures, courses_on, records_shown, shows_walker, title_on, wait_for
+
+
+def one_line(errors, what):
+    lines = errors.decode(errors="replace").splitlines()
+    assert len(lines) == 1 and lines[0].startswith("orvandel: ") and what in lines[0], f"stderr: {lines}"
+    return lines[0]
+
+
+def no_display(desktop, game_dir):
+    """Without a usable display the game must not run unseen, holding the lock."""
+    for display in (None, ":4242", "not a display"):
+        env = dict(desktop.env)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"):
+            env.pop(name, None)
+        if display:
+            env["DISPLAY"] = display
+        started = time.monotonic()
+        try:
+            run = subprocess.run([os.path.join(game_dir, "orvandel")], cwd=tempfile.mkdtemp(prefix="orvandel-e2e-"),
+                                 env=env, capture_output=True, timeout=10)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"with DISPLAY={display} the game ran unseen for 10 s")
+        assert run.returncode == 255, f"with DISPLAY={display} the exit code is {run.returncode}"
+        line = one_line(run.stderr, "display")
+        log(f"DISPLAY={display}: exit 255 after {time.monotonic() - started:.2f} s: {line}")
+
+
+def windows_named(desktop, title):
+    """Mapped windows whose _NET_WM_NAME is title (SDL's message box gives no name that
+    xdotool can read)."""
+    d = desktop.x()
+    name_atom, utf8 = d.intern_atom("_NET_WM_NAME"), d.intern_atom("UTF8_STRING")
+    found, todo = [], [d.screen().root]
+    while todo:
+        window = todo.pop()
+        for child in window.query_tree().children:
+            todo.append(child)
+            name = child.get_full_property(name_atom, utf8)
+            if name and name.value.decode(errors="replace") == title and \
+                    child.get_attributes().map_state == 2:
+                found.append(child.id)
+    return found
+
+
+def no_font(desktop, game_dir):
+    """Without its Japanese font the game shows a message box, says why on stderr and
+    ends with 255 once the box is dismissed."""
+    folder = tempfile.mkdtemp(prefix="orvandel-fonts-")
+    with open(os.path.join(folder, "fonts.conf"), "w") as conf:
+        conf.write('<?xml version="1.0"?><fontconfig></fontconfig>')
+    game = Game(desktop, game_dir, env={"FONTCONFIG_FILE": os.path.join(folder, "fonts.conf")})
+    end = time.monotonic() + 10
+    boxes = []
+    while not boxes and time.monotonic() < end:
+        assert game.process.poll() is None, f"the game ended with {game.process.returncode} and no message box"
+        boxes = windows_named(desktop, TITLE)
+        time.sleep(0.05)
+    assert boxes, "no message box appeared"
+    game.window = boxes[0]
+    size = game.geometry()
+    assert size != (480, 480), "the game window opened instead of a message box"
+    shot = game.screenshot("/tmp/orvandel-e2e-no-font.png")
+    light = sum(1 for i in range(0, len(shot.raw), 3) if min(shot.raw[i:i + 3]) > 150)
+    assert light > 500, f"the box shows no text ({light} light pixels)"
+    log(f"a message box of {size[0]} x {size[1]} appeared")
+    desktop.xdotool("windowactivate", "--sync", str(game.window))
+    time.sleep(0.2)
+    game.press("Return")
+    code = game.wait_exit(5)
+    assert code == 255, f"without a font the exit code is {code}, not 255"
+    one_line(game.process.stderr.read(), "font")
+    log("dismissed: exit 255 and one line on stderr")
+
+
+def pipe_and_folder(desktop, game_dir):
+    """A named pipe as a record and a folder as the music: the records screen and the maze
+    still come, and nothing hangs or crashes."""
+    work = tempfile.mkdtemp(prefix="orvandel-e2e-")
+    os.symlink(os.path.join(game_dir, "graphics"), os.path.join(work, "graphics"))
+    os.makedirs(os.path.join(work, "sounds", "music", "loop_16.wav"))
+    os.symlink(os.path.join(game_dir, "sounds", "sound_effect"), os.path.join(work, "sounds", "sound_effect"))
+    os.makedirs(os.path.join(work, "save_data"))
+    os.mkfifo(os.path.join(work, "save_data", "level_1_times.txt"))
+    pictures = Pictures(game_dir)
+    game = Game(desktop, game_dir, work=work)
+    game.wait_for_window()
+    wait_for(game, "title", title_on(0))
+    game.press("Down")
+    game.press("Down")
+    game.press("Return", settle=0)
+    wait_for(game, "records with a pipe for a record", records_shown)
+    log("records: shown with a named pipe as course 0's record")
+    game.press("Escape", settle=0)
+    wait_for(game, "title after records", title_on(2))
+    game.press("Up")
+    game.press("Return", settle=0)
+    wait_for(game, "course selection", courses_on(0))
+    game.press("Return", settle=0)
+    wait_for(game, "maze with a folder for the music", lambda shot: shows_walker(shot, pictures))
+    log("the maze started with a folder as the music")
+    game.press("Escape", settle=0)
+    wait_for(game, "course selection after cancel", courses_on(0))
+    game.close_window()
+    code = game.wait_exit(10)
+    assert code == 0, f"closing the window exits 0, not {code}"
+    assert os.path.exists(os.path.join(work, "save_data", "level_1_times.txt")), "the pipe is gone"
+    log("closed: exit 0, the pipe left alone")
+
+
+def test(desktop, game_dir):
+    no_display(desktop, game_dir)
+    no_font(desktop, game_dir)
+    pipe_and_folder(desktop, game_dir)
+
+
+if __name__ == "__main__":
+    sys.exit(main(test))
