@@ -77,6 +77,18 @@ def test(desktop, game_dir):
     assert game.wait_exit(10) == 0
     log("the build tree's launcher runs the build's game in the player's folder")
 
+    # No home known: the launcher says so and starts nothing, rather than use "/".
+    for home_env in ({"HOME": ""}, {}, {"HOME": "", "XDG_DATA_HOME": ""}):
+        env_home = {k: v for k, v in desktop.env.items() if k not in ("HOME", "XDG_DATA_HOME")}
+        env_home.update(home_env)
+        run = subprocess.run([os.path.join(moved, "bin", "orvandel")], cwd=root, env=env_home, capture_output=True,
+                             text=True, timeout=10)
+        assert run.returncode != 0, f"with {home_env} the launcher exits {run.returncode}"
+        assert run.stderr.startswith("orvandel: no home folder") and run.stderr.count("\n") == 1, \
+            f"with {home_env} the launcher said {run.stderr!r}"
+        assert not desktop.windows(), f"with {home_env} a game window appeared"
+    log("no home known: the launcher says so and exits 1")
+
     xdg = os.path.join(root, "xdg")
     game = Game(desktop, game_dir, work=root, command=[os.path.join(moved, "bin", "orvandel")],
                 env=dict(env, XDG_DATA_HOME=xdg))
