@@ -6,6 +6,7 @@
 #include "maze/maze_run.h"
 #include "platform/sound.h"
 #include "records/clear_counters.h"
+#include "records/scrambled_file.h"
 #include "screens/course_clear.h"
 #include "screens/course_select.h"
 
@@ -24,10 +25,10 @@ void run_journey()
         stop_music();
         wait_ms(1024);
         if (result >= 0) {
-            // A clear that could not be stored is congratulated all the same; its count
-            // stays as it was.
-            (void)record_clear(selected_course);
-            show_course_clear(selected_course);
+            // A clear that could not be stored is congratulated all the same, and the
+            // player is told that it was not kept; its count stays as it was.
+            const bool recorded = record_clear(selected_course) == write_done;
+            show_course_clear(selected_course, recorded);
             return;
         }
         if (quit_requested)

@@ -12,14 +12,6 @@
 
 namespace {
 
-bool digits_only(const char* text)
-{
-    for (; *text; ++text)
-        if (*text < '0' || *text > '9')
-            return false;
-    return true;
-}
-
 // The C conversion of a 32-bit long: saturates at the 32-bit bounds.
 std::int32_t to_count(const char* text)
 {
@@ -29,6 +21,13 @@ std::int32_t to_count(const char* text)
     if (value < INT32_MIN)
         return INT32_MIN;
     return static_cast<std::int32_t>(value);
+}
+
+// The player is told on screen; the reason goes to stderr for whoever looks.
+void say_not_recorded(const std::string& path, const char* what, int error)
+{
+    std::fprintf(stderr, "orvandel: the clear was not recorded: %s %s: %s\n", path.c_str(), what,
+                 file_error_text(error).c_str());
 }
 
 std::string record_file_path(int course)
@@ -52,17 +51,24 @@ bool record_clear(int course)
     std::unique_ptr<char[]> text = read_scrambled_text(path.c_str(), &error);
     // Only a missing file is a count of 0. One that is there but could not be read holds a
     // count we do not know: writing 1 over it would lose it.
-    if (error && error != ENOENT)
+    if (error && error != ENOENT) {
+        say_not_recorded(path, "cannot be read", error);
         return write_failed;
-    std::int32_t old_count = 0;
-    if (text && !error && digits_only(text.get()))
-        old_count = to_count(text.get());
+    }
+    // The number the records screen shows for it, so that a clear never lowers what the
+    // player saw; a record without one, or with a negative one, starts from 0.
+    std::int32_t old_count = text ? to_count(text.get()) : 0;
+    if (old_count < 0)
+        old_count = 0;
     text.reset();
 
     const std::int32_t new_count = old_count >= max_clear_count - 1 ? max_clear_count : old_count + 1;
     char digits[16];
     std::snprintf(digits, sizeof digits, "%ld", static_cast<long>(new_count));
-    return write_scrambled_text(path.c_str(), digits);
+    if (write_scrambled_text(path.c_str(), digits, &error) == write_done)
+        return write_done;
+    say_not_recorded(path, "cannot be written", error);
+    return write_failed;
 }
 
 std::int32_t read_clear_count(int course)

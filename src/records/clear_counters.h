@@ -6,9 +6,9 @@
 // The most the game ever stores: eight digits.
 constexpr std::int32_t max_clear_count = 99999999;
 
-// Adds one clear of course 0, 1 or 2 to its record file: write_done (false) when stored,
-// write_failed (true) when the clear could not be counted (the stored count is then left
-// as it was).
+// Adds one clear of course 0, 1 or 2 to the count its record file shows (none or a
+// negative one counts 0): write_done (false) when stored, write_failed (true) when the
+// clear could not be counted (the stored count is then left as it was, and stderr says why).
 [[nodiscard]] bool record_clear(int course);
 // The count of course 0, 1 or 2 for display: the leading number of whatever its file
 // holds, 0 when there is no readable file.

@@ -10,6 +10,7 @@ struct Texts {
     const char* course_heading;
     const char* course_labels[3];  // easiest first
     const char* clear_lines[2];    // the congratulation; the award, formatted with %d
+    const char* clear_not_recorded;  // under the award when the clear could not be stored
     const char* records_heading;
     const char* records_lines[4];  // each course's clears, then the gems won; each with %ld
 };

@@ -24,6 +24,7 @@ const Texts english_texts = {
     "Set Out",
     {"Beginner", "Intermediate", "Advanced"},
     {"Congratulations!", "Kesbarite gems won: %d"},
+    "But this clear could not be saved.",
     "Records",
     {
         " Beginner course clears: %ld",

@@ -1,5 +1,6 @@
 // Any bytes as a record file: the readers never crash or leak and agree with the format
-// worked out here on its own, and a clear always leaves a count of 1 to 8 digits.
+// worked out here on its own, and a clear always leaves a count of 1 to 8 digits, never
+// lower than the one the records screen showed.
 // The first input byte picks the course; with its top bit set the rest is the decoded
 // text to store, otherwise it is the file's raw bytes.
 #include "records/clear_counters.h"
@@ -148,9 +149,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string count = decode(stored);
     check(!count.empty() && count.size() <= 8 && digits_only(count) && count[0] != '0',
           "a count is not 1 to 8 digits");
-    std::int64_t expected = 1;
-    if (digits_only(decoded))
-        expected = std::min<std::int64_t>(leading_number(decoded) + 1, max_clear_count);
+    // The number the records screen shows, plus one; none or a negative one starts from 0.
+    const std::int64_t expected = std::min<std::int64_t>(std::max<std::int64_t>(leading_number(decoded), 0) + 1,
+                                                         max_clear_count);
     check(count == std::to_string(expected), "the next count");
+    check(std::stoll(count) >= std::min<std::int64_t>(leading_number(decoded), max_clear_count),
+          "a clear lowered the count the screen showed");
     return 0;
 }

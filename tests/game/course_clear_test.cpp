@@ -36,7 +36,7 @@ TEST_F(CourseClear, ShowsTheAwardOfEachCourse)
         SetUp();
         selected_course = course;
         fake::state().inputs = {{key_enter}};
-        EXPECT_EQ(show_course_clear(selected_course), 0);
+        EXPECT_EQ(show_course_clear(selected_course, true), 0);
         EXPECT_EQ(selected_course, course);
         const std::vector<fake::Call> f = fake::frame(0);
         ASSERT_EQ(f.size(), 4u);
@@ -80,7 +80,7 @@ TEST_F(CourseClear, OnlyAConfirmLeaves)
         SetUp();
         selected_course = 1;
         fake::state().inputs = c.inputs;
-        EXPECT_EQ(show_course_clear(selected_course), c.result);
+        EXPECT_EQ(show_course_clear(selected_course, true), c.result);
         EXPECT_EQ(fake::sounds(), c.sounds);
         const std::size_t frames = fake::calls_of(Op::present).size();
         EXPECT_EQ(frames, c.inputs.size());
@@ -100,7 +100,7 @@ TEST_F(CourseClear, QuitAlreadyRequestedDrawsNothing)
 {
     quit_requested = 255;
     fake::state().inputs = {{key_enter}};
-    EXPECT_EQ(show_course_clear(selected_course), 1);
+    EXPECT_EQ(show_course_clear(selected_course, true), 1);
     EXPECT_TRUE(fake::state().calls.empty());
 }
 

@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+
+#include <sys/stat.h>
 
 using fake::Input;
 using fake::Op;
@@ -156,6 +159,64 @@ TEST_F(Journey, EndsInFourWays)
         EXPECT_EQ(congratulated(), c.clears == 1);
         EXPECT_EQ(run_start_us.size(), c.runs.size());
         EXPECT_EQ(fake::state().next_input, c.inputs.size()) << "every scripted input was used";
+    }
+}
+
+// A clear that could not be stored is not shown as stored: the congratulation says so in
+// one more line, and stderr says why.
+TEST_F(Journey, AClearThatCannotBeSavedIsToldToThePlayer)
+{
+    const std::string not_saved = "ただし、記録を保存できませんでした。";
+    struct Case {
+        const char* name;
+        std::function<void()> setup;
+        bool full_disk;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"saved", [] {}, false, true},
+        {"save_data is a regular file", [] { put_file("save_data", "not a folder"); }, false, false},
+        {"the record is a folder",
+         [] {
+             ASSERT_EQ(mkdir("save_data", 0777), 0);
+             ASSERT_EQ(mkdir("save_data/level_1_times.txt", 0777), 0);
+         },
+         false, false},
+        {"the disk is full", [] {}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start_case();
+        c.setup();
+        runs = {Plan::solve};
+        fake::state().inputs = {{key_enter}, {key_enter}};
+        testing::internal::CaptureStderr();
+        if (c.full_disk)
+            with_full_disk([] {
+                run_journey();
+                return true;
+            });
+        else
+            run_journey();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(congratulated());
+        const std::vector<fake::Call> texts = fake::calls_of(Op::text);
+        const auto line = std::find_if(texts.begin(), texts.end(), [&](const fake::Call& t) { return t.text == not_saved; });
+        EXPECT_EQ(line != texts.end(), !c.saved);
+        if (line != texts.end()) {
+            EXPECT_EQ((std::vector<int>{line->x, line->y}), (std::vector<int>{50, 260}));
+            EXPECT_EQ(line->colour, make_colour(0, 0, 0));
+        }
+        EXPECT_EQ(read_clear_count(0), c.saved ? 1 : 0);
+        if (c.saved) {
+            EXPECT_EQ(errors, "");
+        } else if (!c.full_disk) {
+            // (With the file size limit, the capture of stderr, itself a file, stays empty.)
+            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+            EXPECT_EQ(errors.rfind("orvandel: ", 0), 0u) << errors;
+            EXPECT_NE(errors.find("level_1_times.txt"), std::string::npos) << errors;
+        }
     }
 }
 

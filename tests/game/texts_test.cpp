@@ -35,8 +35,11 @@ const ScreenTable screens[] = {
     {"course labels", [](const Texts& t) { return std::vector<const char*>(t.course_labels, t.course_labels + 3); },
      38, 480},
     // Inside the message window's body.
-    {"course clear", [](const Texts& t) { return std::vector<const char*>(t.clear_lines, t.clear_lines + 2); }, 50,
-     450},
+    {"course clear",
+     [](const Texts& t) {
+         return std::vector<const char*>{t.clear_lines[0], t.clear_lines[1], t.clear_not_recorded};
+     },
+     50, 450},
     {"records",
      [](const Texts& t) {
          std::vector<const char*> all{t.records_heading};
