@@ -14,8 +14,9 @@
 #include <filesystem>
 #include <fstream>
 
-// fontconfig loses one node while parsing its own configuration, once per process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// fontconfig loses one node while parsing its own configuration, once per process; libdbus
+// one buffer when SDL tries a display that is not there.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 
 std::string make_temp_folder()
 {

@@ -132,6 +132,8 @@ ChildRun run_child(const char* test, std::vector<std::string> environment)
     const pid_t child = fork();
     if (child == 0) {
         dup2(errors_fd, 2);
+        // The leak checker's list of suppressions used is no line of the game's.
+        setenv("LSAN_OPTIONS", "print_suppressions=0", 0);
         for (const std::string& e : environment) {
             if (e.find('=') == std::string::npos)
                 unsetenv(e.c_str());
