@@ -8,8 +8,8 @@ struct Texts {
     const char* prologue_heading;
     const char* prologue_lines[13];  // the story, then the controls
     const char* course_heading;
-    const char* course_labels[3];  // easiest first
-    const char* clear_lines[2];    // the congratulation; the award, formatted with %d
+    const char* course_labels[3];    // easiest first
+    const char* clear_lines[2];      // the congratulation; the award, formatted with %d
     const char* clear_not_recorded;  // under the award when the clear could not be stored
     const char* records_heading;
     const char* records_lines[4];  // each course's clears, then the gems won; each with %ld
