@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test layer (units and scenarios over the fake platform,
-# the real platform headless, the generated assets, the game end to end under Xvfb), then
-# fuzzes the record files briefly and runs the units and scenarios again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# the real platform headless, the generated assets, the game end to end under Xvfb, the
+# Debian package), then fuzzes the record files briefly and runs the units and scenarios
+# again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+tools/deps/test.sh
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The play command shares this folder with the tests and benchmarks turned off.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  -DORVANDEL_BENCHMARKS=ON >/dev/null
 cmake --build build -j "$jobs"
+# The package test reads the .deb this writes.
+./package.sh deb >/dev/null
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # Any bytes as a record file, read and counted under libFuzzer with the sanitizers on.

@@ -13,6 +13,8 @@
 
 namespace {
 
+std::string asset_folder;
+
 // Links followed before giving up, as the kernel does.
 constexpr int link_hop_limit = 40;
 
@@ -229,3 +231,13 @@ std::string file_path(const char* path)
             c = '/';
     return out;
 }
+
+bool folder_exists(const char* path)
+{
+    struct stat status;
+    return ::stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+void set_asset_folder(const std::string& folder) { asset_folder = folder; }
+
+std::string asset_path(const char* path) { return asset_folder + file_path(path); }

@@ -27,3 +27,13 @@ bool read_regular_file(const char* path, std::size_t limit, std::string& bytes, 
 std::string file_error_text(int error);
 // The player's folder for the game's settings, made if missing; "" when there is none.
 std::string config_folder();
+
+// Whether path names a folder (or a link to one).
+bool folder_exists(const char* path);
+// The folder that holds the running program, ending in a separator; empty when unknown.
+std::string executable_folder();
+// Pictures and sounds are read from this folder (ending in a separator, or empty for the
+// working folder); start-up sets it once.
+void set_asset_folder(const std::string& folder);
+// A picture's or sound's path as the program writes it, inside the asset folder.
+std::string asset_path(const char* path);

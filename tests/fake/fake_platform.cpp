@@ -272,3 +272,5 @@ void sleep_ms(int ms)
     fake::the_state.now_us += 1000LL * ms;
     fake::check_close_time();
 }
+
+std::string executable_folder() { return fake::state().executable_folder; }

@@ -103,7 +103,7 @@ void set_colour_key(int red, int green, int blue)
 int load_picture(const char* path)
 {
     std::string bytes;
-    if (!read_regular_file(file_path(path).c_str(), picture_file_limit, bytes))
+    if (!read_regular_file(asset_path(path).c_str(), picture_file_limit, bytes))
         return -1;
     SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!decoded)

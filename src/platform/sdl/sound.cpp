@@ -88,7 +88,7 @@ int load_sound(const char* path)
     if (!audio_open)
         return -1;
     std::string bytes;
-    if (!read_regular_file(file_path(path).c_str(), sound_file_limit, bytes))
+    if (!read_regular_file(asset_path(path).c_str(), sound_file_limit, bytes))
         return -1;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk)
@@ -119,7 +119,7 @@ int play_music(const char* path)
     stop_music();
     if (!audio_open)
         return -1;
-    if (!read_regular_file(file_path(path).c_str(), music_file_limit, music_file) || music_file.empty())
+    if (!read_regular_file(asset_path(path).c_str(), music_file_limit, music_file) || music_file.empty())
         return -1;
     music = Mix_LoadMUS_RW(SDL_RWFromConstMem(music_file.data(), static_cast<int>(music_file.size())), 1);
     if (!music || Mix_PlayMusic(music, -1) != 0) {

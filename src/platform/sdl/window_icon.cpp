@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL_image.h>
@@ -45,8 +46,8 @@ SDL_Surface* drawn_gem(int size)
 SDL_Surface* icon_of_size(int size)
 {
     // Made by the assets tool beside the game; drawn here until it is there.
-    const std::string path = "graphics/icon/orvandel_" + std::to_string(size) + ".png";
-    if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+    const std::string name = "graphics\\icon\\orvandel_" + std::to_string(size) + ".png";
+    if (SDL_Surface* loaded = IMG_Load(asset_path(name.c_str()).c_str())) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
         if (converted && converted->w == size && converted->h == size)

@@ -1,0 +1,102 @@
+#include "app/options.h"
+
+#include "core/language.h"
+
+#include <cstring>
+
+namespace {
+
+struct Option {
+    const char* name;
+    const char* value_name;  // nullptr for an option without a value
+    const char* help;
+    // Gives an exit code, or options_start_game to go on with the next option.
+    int (*act)(const char* value, std::FILE* out, std::FILE* err);
+};
+
+const char* chosen_language = nullptr;
+
+int show_usage(const char*, std::FILE* out, std::FILE*);
+int show_version(const char*, std::FILE* out, std::FILE*);
+int choose_language_option(const char* code, std::FILE*, std::FILE* err);
+
+// A new option is one more row here.
+const Option options[] = {
+    {"--help", nullptr, "print this help and exit", show_usage},
+    {"--version", nullptr, "print the version and exit", show_version},
+    {"--language", "CODE", "texts in ja, en or auto (from LANG), this run only", choose_language_option},
+};
+
+int show_usage(const char*, std::FILE* out, std::FILE*)
+{
+    std::fputs("Usage: orvandel [OPTION]...\n"
+               "A small maze game. It reads graphics/ and sounds/ from the working folder, or\n"
+               "else from the program's own folder, and keeps its records in save_data/ in the\n"
+               "working folder.\n\nOptions:\n",
+               out);
+    for (const Option& option : options) {
+        char left[40];
+        std::snprintf(left, sizeof left, "%s%s%s", option.name, option.value_name ? " " : "",
+                      option.value_name ? option.value_name : "");
+        std::fprintf(out, "  %-20s %s\n", left, option.help);
+    }
+    return 0;
+}
+
+int show_version(const char*, std::FILE* out, std::FILE*)
+{
+    std::fprintf(out, "orvandel %s\n", ORVANDEL_VERSION);
+    return 0;
+}
+
+int choose_language_option(const char* code, std::FILE*, std::FILE* err)
+{
+    // A code we do not know is no reason to stop the game: the settings choose instead.
+    if (known_language(code))
+        chosen_language = code;
+    else
+        std::fprintf(err, "orvandel: no language '%s' (ja, en or auto); the settings choose\n", code);
+    return options_start_game;
+}
+
+int refuse(std::FILE* err, const char* what, const char* argument)
+{
+    std::fprintf(err, "orvandel: %s '%s'\n", what, argument);
+    show_usage(nullptr, err, err);
+    return 2;
+}
+
+}
+
+int handle_options(int argc, char** argv, std::FILE* out, std::FILE* err)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        // "--name=value" as well as "--name value".
+        const char* equals = std::strchr(argument, '=');
+        const std::size_t name_length = equals ? static_cast<std::size_t>(equals - argument) : std::strlen(argument);
+        const Option* found = nullptr;
+        for (const Option& option : options)
+            if (std::strlen(option.name) == name_length && std::strncmp(option.name, argument, name_length) == 0)
+                found = &option;
+        if (!found)
+            return refuse(err, "unknown option", argument);
+        const char* value = nullptr;
+        if (found->value_name) {
+            if (equals)
+                value = equals + 1;
+            else if (i + 1 < argc)
+                value = argv[++i];
+            else
+                return refuse(err, "a value is missing after", argument);
+        } else if (equals) {
+            return refuse(err, "no value is taken by", argument);
+        }
+        const int code = found->act(value, out, err);
+        if (code != options_start_game)
+            return code;
+    }
+    return options_start_game;
+}
+
+const char* language_option() { return chosen_language; }

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Everything the test command needs: the game's and the package's build, the test and
+# benchmark libraries, clang for the fuzzer, a headless X desktop to drive the game, and
+# the package's checkers.
+set -euo pipefail
+exec "$(dirname "$0")/deb.sh" \
+  clang libclang-rt-14-dev libgtest-dev libbenchmark-dev \
+  xvfb xauth x11-utils openbox xdotool imagemagick sox python3 python3-xlib \
+  desktop-file-utils appstream lintian "$@"
