@@ -72,9 +72,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries' packages come from what the binary links; the font is looked up by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+# CPack indents the lines after the first itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "maze game: walk to the kesbarite gem
- ORVANDEL is a small single-player maze game. Read the prologue, pick one of
- three courses and walk the narrator through a freshly generated maze, seen
- from above, to the kesbarite gem at its goal. Each clear earns gems and is
- counted in the player's own folder. The texts of the game are in Japanese.")
+ORVANDEL is a small single-player maze game. Read the prologue, pick one of
+three courses and walk the narrator through a freshly generated maze, seen
+from above, to the kesbarite gem at its goal. Each clear earns gems and is
+counted in the player's own folder. The texts of the game are in Japanese.")
 include(CPack)

@@ -17,7 +17,7 @@ def test(desktop, game_dir):
     subprocess.run(["cmake", "--install", build, "--prefix", "/usr"], check=True, stdout=subprocess.DEVNULL,
                    env=dict(os.environ, DESTDIR=stage))
     for installed in (prefix, stage + "/usr"):
-        for path in ("bin/orvandel", "share/orvandel/orvandel", "share/orvandel/graphics/system/title.bmp",
+        for path in ("bin/orvandel", "lib/orvandel/orvandel", "share/orvandel/graphics/system/title.bmp",
                      "share/orvandel/sounds/music/loop_16.wav", "share/icons/hicolor/32x32/apps/orvandel.png",
                      "share/icons/hicolor/48x48/apps/orvandel.png", "share/icons/hicolor/64x64/apps/orvandel.png"):
             assert os.path.exists(os.path.join(installed, path)), f"{path} is not installed under {installed}"

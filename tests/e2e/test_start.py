@@ -1,0 +1,86 @@
+"""Starting the real binary: its options, and where it finds its pictures and sounds
+(the working folder, else the program's own folder, else it says so and stops)."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from harness import Game, log, main
+
+# Where the title frame stretches its photograph; black there means the pictures were not found.
+PHOTO_BOX = (80, 90, 400, 330)
+
+OPTIONS = [
+    # arguments, exit code, what stdout holds, what stderr holds
+    (["--help"], 0, "Usage: orvandel [OPTION]...", ""),
+    (["--version"], 0, "orvandel 1.01\n", ""),
+    (["--bogus"], 2, "", "unknown option '--bogus'"),
+    (["maze"], 2, "", "unknown option 'maze'"),
+    (["--version=2"], 2, "", "no value is taken by '--version=2'"),
+]
+
+
+def photo_shows(game):
+    x0, y0, x1, y1 = PHOTO_BOX
+    shot = game.screenshot()
+    black = shot.count((0, 0, 0), x0, y0, x1, y1)
+    return black < (x1 - x0) * (y1 - y0) // 2
+
+
+def lone_copy(game_dir):
+    """The binary alone in a folder of its own, with nothing beside it."""
+    folder = tempfile.mkdtemp(prefix="orvandel-lone-")
+    shutil.copy(os.path.join(game_dir, "orvandel"), folder)
+    return os.path.join(folder, "orvandel")
+
+
+def test(desktop, game_dir):
+    binary = os.path.join(game_dir, "orvandel")
+    for args, code, out, err in OPTIONS:
+        run = subprocess.run([binary, *args], env=desktop.env, capture_output=True, text=True, timeout=10)
+        assert run.returncode == code, f"{args}: exit {run.returncode}, not {code}"
+        assert out in run.stdout and (out or not run.stdout), f"{args}: stdout {run.stdout!r}"
+        assert err in run.stderr and (err or not run.stderr), f"{args}: stderr {run.stderr!r}"
+        if code == 2:
+            assert "Usage: orvandel" in run.stderr, f"{args}: no usage on stderr"
+    assert not desktop.windows(), "an option opened a window"
+    log(f"{len(OPTIONS)} command lines: help and version exit 0, the rest exit 2 with the usage")
+
+    # The working folder's pictures, though none lie beside this copy of the binary.
+    work = tempfile.mkdtemp(prefix="orvandel-start-")
+    for part in ("graphics", "sounds"):
+        os.symlink(os.path.join(game_dir, part), os.path.join(work, part))
+    game = Game(desktop, game_dir, work=work, command=[lone_copy(game_dir)])
+    game.wait_for_window()
+    assert photo_shows(game), "run in the folder holding the pictures, the title shows no photograph"
+    game.close_window()
+    assert game.wait_exit(10) == 0
+    log("the working folder's pictures are used")
+
+    # A working folder without both folders: the ones beside the program.
+    for label, parts in (("an empty working folder", []), ("a working folder with graphics/ only", ["graphics"])):
+        work = tempfile.mkdtemp(prefix="orvandel-start-")
+        for part in parts:
+            os.mkdir(os.path.join(work, part))
+        game = Game(desktop, game_dir, work=work, command=[binary])
+        game.wait_for_window()
+        assert photo_shows(game), f"from {label}, the title shows no photograph"
+        game.close_window()
+        assert game.wait_exit(10) == 0
+        log(f"from {label}: the pictures beside the program are used")
+
+    # Neither: say so and stop, before any window.
+    work = tempfile.mkdtemp(prefix="orvandel-start-")
+    game = Game(desktop, game_dir, work=work, command=[lone_copy(game_dir)])
+    code = game.wait_exit(5)
+    err = game.process.stderr.read().decode()
+    assert code == 1, f"without pictures anywhere the game exits 1, not {code}"
+    assert "graphics/ and sounds/" in err, f"stderr does not say what is missing: {err!r}"
+    assert not desktop.windows(), "a window opened without pictures"
+    log("without pictures anywhere: exit 1, and stderr says why")
+
+
+if __name__ == "__main__":
+    sys.exit(main(test))
