@@ -29,14 +29,22 @@ def photo_shows(game):
     return black < (x1 - x0) * (y1 - y0) // 2
 
 
-def lone_copy(game_dir):
+def lone_copy(game_dir, root):
     """The binary alone in a folder of its own, with nothing beside it."""
-    folder = tempfile.mkdtemp(prefix="orvandel-lone-")
+    folder = tempfile.mkdtemp(prefix="lone-", dir=root)
     shutil.copy(os.path.join(game_dir, "orvandel"), folder)
     return os.path.join(folder, "orvandel")
 
 
 def test(desktop, game_dir):
+    root = tempfile.mkdtemp(prefix="orvandel-start-")
+    try:
+        check(desktop, game_dir, root)
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
+def check(desktop, game_dir, root):
     binary = os.path.join(game_dir, "orvandel")
     for args, code, out, err in OPTIONS:
         run = subprocess.run([binary, *args], env=desktop.env, capture_output=True, text=True, timeout=10)
@@ -49,10 +57,10 @@ def test(desktop, game_dir):
     log(f"{len(OPTIONS)} command lines: help and version exit 0, the rest exit 2 with the usage")
 
     # The working folder's pictures, though none lie beside this copy of the binary.
-    work = tempfile.mkdtemp(prefix="orvandel-start-")
+    work = tempfile.mkdtemp(prefix="work-", dir=root)
     for part in ("graphics", "sounds"):
         os.symlink(os.path.join(game_dir, part), os.path.join(work, part))
-    game = Game(desktop, game_dir, work=work, command=[lone_copy(game_dir)])
+    game = Game(desktop, game_dir, work=work, command=[lone_copy(game_dir, root)])
     game.wait_for_window()
     assert photo_shows(game), "run in the folder holding the pictures, the title shows no photograph"
     game.close_window()
@@ -61,7 +69,7 @@ def test(desktop, game_dir):
 
     # A working folder without both folders: the ones beside the program.
     for label, parts in (("an empty working folder", []), ("a working folder with graphics/ only", ["graphics"])):
-        work = tempfile.mkdtemp(prefix="orvandel-start-")
+        work = tempfile.mkdtemp(prefix="work-", dir=root)
         for part in parts:
             os.mkdir(os.path.join(work, part))
         game = Game(desktop, game_dir, work=work, command=[binary])
@@ -72,8 +80,8 @@ def test(desktop, game_dir):
         log(f"from {label}: the pictures beside the program are used")
 
     # Neither: say so and stop, before any window.
-    work = tempfile.mkdtemp(prefix="orvandel-start-")
-    game = Game(desktop, game_dir, work=work, command=[lone_copy(game_dir)])
+    work = tempfile.mkdtemp(prefix="work-", dir=root)
+    game = Game(desktop, game_dir, work=work, command=[lone_copy(game_dir, root)])
     code = game.wait_exit(5)
     err = game.process.stderr.read().decode()
     assert code == 1, f"without pictures anywhere the game exits 1, not {code}"
