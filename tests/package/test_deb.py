@@ -4,6 +4,7 @@ dependencies are declared, the checkers accept it, and the launcher runs the unp
 in the player's own folder."""
 import gzip
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -41,7 +42,15 @@ def files_under(folder):
 
 def test(deb, version, game_dir):
     assert os.path.exists(deb), f"{deb} is missing: ./package.sh deb writes it"
-    root = tempfile.mkdtemp(prefix="orvandel-deb-")
+    work = tempfile.mkdtemp(prefix="orvandel-deb-")
+    try:
+        check(deb, version, game_dir, work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def check(deb, version, game_dir, work):
+    root = os.path.join(work, "unpacked")
     subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
 
     for path, kind in FILES:
@@ -82,7 +91,8 @@ def test(deb, version, game_dir):
 
     # The launcher from the unpacked tree: the player's folder gets links to the data, and
     # the game itself answers.
-    home = tempfile.mkdtemp(prefix="orvandel-deb-home-")
+    home = os.path.join(work, "home")
+    os.mkdir(home)
     env = {"PATH": os.environ["PATH"], "HOME": home}
     answer = run(os.path.join(root, "usr/games/orvandel"), "--version", env=env)
     assert answer.returncode == 0 and answer.stdout == f"orvandel {version}\n", f"--version: {answer}"
