@@ -106,7 +106,9 @@ TEST_F(Input, KeyHeldOnEntryCountsOnlyAfterReleaseAndANewPress)
         {30, key_event(SDL_SCANCODE_A, false)},
         {30, key_event(SDL_SCANCODE_A, true, true)},  // a repeat is no new press
         {0, key_event(SDL_SCANCODE_B, false)},
-        {30, key_event(SDL_SCANCODE_RETURN, true)},
+        // Long enough for the wait to see nothing held first, even on a loaded machine:
+        // a release and a press in one pump look like a key never let go.
+        {200, key_event(SDL_SCANCODE_RETURN, true)},
     });
     EXPECT_EQ(wait_for_input(), key_enter);
 }
