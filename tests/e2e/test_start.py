@@ -19,6 +19,9 @@ OPTIONS = [
     (["--bogus"], 2, "", "unknown option '--bogus'"),
     (["maze"], 2, "", "unknown option 'maze'"),
     (["--version=2"], 2, "", "no value is taken by '--version=2'"),
+    (["--language"], 2, "", "a value is missing after '--language'"),
+    (["--language=en", "--version"], 0, "orvandel 1.01\n", ""),
+    (["--language", "xx", "--version"], 0, "orvandel 1.01\n", "no language 'xx'"),
 ]
 
 
@@ -54,7 +57,7 @@ def check(desktop, game_dir, root):
         if code == 2:
             assert "Usage: orvandel" in run.stderr, f"{args}: no usage on stderr"
     assert not desktop.windows(), "an option opened a window"
-    log(f"{len(OPTIONS)} command lines: help and version exit 0, the rest exit 2 with the usage")
+    log(f"{len(OPTIONS)} command lines: help and version exit 0, mistakes exit 2 with the usage")
 
     # The working folder's pictures, though none lie beside this copy of the binary.
     work = tempfile.mkdtemp(prefix="work-", dir=root)
