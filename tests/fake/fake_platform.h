@@ -69,7 +69,7 @@ struct State {
     int windowed = 1;
     std::string config_folder;  // "" : the player has none
     int next_handle = 0;
-    std::string executable_folder;     // what executable_folder() gives
+    std::string executable_folder;  // what executable_folder() gives
 };
 
 // The one fake; reset() between tests.
