@@ -32,7 +32,7 @@ case "$1" in
     export NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
     emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DORVANDEL_WEB_DEPS="$deps" -DORVANDEL_WEB_ASSETS="$PWD/build/game" >/dev/null
-    cmake --build build-web >/dev/null
+    cmake --build build-web >build-web/build.log 2>&1 || { tail -n 40 build-web/build.log >&2; exit 1; }
     rm -rf dist/web
     cp -r build-web/web dist/web
     echo "dist/web: $(du -sh dist/web | cut -f1) ($(find dist/web -type f | wc -l) files)"

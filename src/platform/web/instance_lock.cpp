@@ -58,3 +58,6 @@ void release_instance_lock()
         give_up_game_lock();
     held = false;
 }
+
+// The other tab says so on its own page; nothing asks this one to come forward.
+bool take_raise_request() { return false; }
