@@ -12,5 +12,6 @@ check() {
 }
 check /usr/bin/python3 tests/web/test_font.py build-web/stage/fonts dist/web .
 check /usr/bin/python3 tests/web/test_page.py dist/web build/game
+check /usr/bin/python3 tests/web/test_english_pad.py dist/web build/game
 echo "web: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -47,11 +47,11 @@ def wait_for(page, what, condition, timeout=10.0):
         raise
 
 
-def desktop_title(game_dir):
+def desktop_title(game_dir, args=()):
     """The desktop game's first title frame, read from its window under Xvfb."""
     desktop = Desktop()
     try:
-        game = Game(desktop, game_dir)
+        game = Game(desktop, game_dir, args=args)
         game.wait_for_window()
         shot = None
         for _ in range(100):
