@@ -1,6 +1,7 @@
 // One maze frame as the maze view draws it: 400 floor tiles, 441 cells (walls and floor
 // cut from one sheet), the goal and the walker, then the present, in a window at 1x, 2x
-// and 3x. The same work straight through SDL beside it is the bare figure the platform is
+// and 3x; the walker moving (every frame a new one) or standing (every frame the same,
+// which the present need not show again). The same work straight through SDL beside it is the bare figure the platform is
 // held to; its scaled variants draw every tile scaled (a logical size) instead of drawing
 // at 1x and scaling the finished screen once.
 #include "bench_support.h"
@@ -39,6 +40,7 @@ void BM_MazeFrame(benchmark::State& state)
     set_log_output(0);
     set_screen_mode(480, 480, 32, 60);
     const int scale = static_cast<int>(state.range(0));
+    const bool moving = state.range(1) != 0;
     set_window_scale(scale);
     if (initialise_platform() != 0) {
         state.SkipWithError("no display");
@@ -48,6 +50,7 @@ void BM_MazeFrame(benchmark::State& state)
     SDL_SetWindowSize(sdl_window(), 480 * scale, 480 * scale);
     message_pump();
     const Cuts cuts = load_cuts();
+    int frame = 0;
     for (auto _ : state) {
         clear_screen();
         for (int row = 0; row < 20; ++row)
@@ -57,17 +60,19 @@ void BM_MazeFrame(benchmark::State& state)
             for (int col = 0; col < 21; ++col)
                 draw_picture(col * tile - 12, row * tile - 12, (row * col) % 3 ? cuts.wall : cuts.floor, 1);
         draw_picture(324, 324, cuts.goal, 1);
-        draw_picture(228, 228, cuts.walker, 1);
+        draw_picture(moving && ++frame % 2 ? 252 : 228, 228, cuts.walker, 1);
         present_frame();
     }
     state.SetLabel(presents_wait_for_vsync() ? "vsync" : "sleeps to 1/60 s");
     shutdown_platform();
 }
 BENCHMARK(BM_MazeFrame)
-    ->ArgName("scale")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
+    ->ArgNames({"scale", "moving"})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({3, 1})
+    ->Args({1, 0})
+    ->Args({3, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->MinTime(3.0);

@@ -137,6 +137,29 @@ TEST_F(Pictures, CutOfACutStaysWithinIt)
     EXPECT_EQ(pixel(50, 54), black);
 }
 
+TEST_F(Pictures, EachCutIsSeeThroughWhereItsOwnPixelsAreKeyed)
+{
+    // One key-coloured pixel, at (4, 3); cuts without it are copied rather than blended,
+    // which must not leak to the sheet or to the cuts that hold it.
+    set_colour_key(0, 0, 0);
+    write_picture(folder + "/sheet.png", 6, 4, [](int x, int y) { return x == 4 && y == 3 ? black : sheet_colour(x, y); });
+    const int sheet = load_picture((folder + "/sheet.png").c_str());
+    const int plain = cut_picture(0, 0, 3, 2, sheet);
+    const int corner = cut_picture(3, 2, 3, 2, sheet);
+    ASSERT_NE(corner, -1);
+    draw_picture(0, 0, plain, 1);
+    draw_picture(10, 0, sheet, 1);
+    draw_picture(20, 0, corner, 1);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(pixel(x, y), sheet_colour(x, y)) << "plain cut at " << x << ", " << y;
+    EXPECT_EQ(pixel(14, 3), red);
+    EXPECT_EQ(pixel(13, 3), sheet_colour(3, 3));
+    EXPECT_EQ(pixel(21, 1), red);
+    EXPECT_EQ(pixel(20, 1), sheet_colour(3, 3));
+    EXPECT_EQ(pixel(22, 0), sheet_colour(5, 2));
+}
+
 TEST_F(Pictures, StretchedFillsUpToTheExclusiveCorner)
 {
     const std::uint32_t corners[2][2] = {{0x102030, 0x405060}, {0x708090, 0xA0B0C0}};

@@ -89,6 +89,27 @@ TEST_F(ScreenScale, AnyWindowSizeShowsTheWholeScreenAtAWholeScaleAndNothingOutsi
     }
 }
 
+TEST_F(ScreenScale, RepeatedFramesAndTheChangeAfterThemAreShown)
+{
+    // The same frame presented again is not written again; the window must still show
+    // it, and the first changed frame after it, at every scale.
+    write_picture(folder + "/a.png", 40, 40, [](int x, int y) { return 0x204060u + (x << 8) + y; });
+    const int picture = load_picture((folder + "/a.png").c_str());
+    ASSERT_NE(picture, -1);
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        SDL_SetWindowSize(sdl_window(), 480 * scale, 480 * scale);
+        settle();
+        for (int frame = 0; frame < 4; ++frame) {
+            clear_screen();
+            draw_picture(frame < 3 ? 10 : 200, 10, picture, 0);
+            present_frame();
+            expect_window_shows_screen(scale, 480 * scale, 480 * scale);
+        }
+        EXPECT_EQ(read_screen()[10 * 480 + 200], 0x204060u);
+    }
+}
+
 TEST_F(ScreenScale, WindowPointsMapToScreenPixels)
 {
     SDL_SetWindowSize(sdl_window(), 1000, 1001);  // scale 2, the screen at (20, 20)

@@ -22,6 +22,7 @@ struct Sheet {
 struct Picture {
     int sheet = 0;
     SDL_Rect area{};
+    int see_through = -1;  // whether any of its pixels is see-through when keyed; -1 unknown
 };
 
 // Far beyond any sheet the game has; a bigger file is not a picture of ours.
@@ -41,11 +42,40 @@ Uint32 sheet_format()
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
-const Picture* picture_of(int handle)
+Picture* picture_of(int handle)
 {
     if (handle < 0 || static_cast<std::size_t>(handle) >= pictures.size())
         return nullptr;
     return &pictures[handle];
+}
+
+// Whether a keyed draw of the picture would let anything through: the key colour or a
+// pixel the file itself made translucent. One that lets nothing through is copied
+// instead of blended, the same pixels at a fraction of the cost (the maze's tiles).
+bool has_see_through_pixels(Picture& picture)
+{
+    if (picture.see_through >= 0)
+        return picture.see_through != 0;
+    SDL_Surface* surface = sheets[picture.sheet].surface;
+    Uint32 key = 0;
+    const bool keyed = SDL_GetColorKey(surface, &key) == 0;
+    const Uint32 colour = surface->format->Rmask | surface->format->Gmask | surface->format->Bmask;
+    const Uint32 alpha = surface->format->Amask;
+    bool found = false;
+    if (SDL_LockSurface(surface) == 0) {
+        for (int y = 0; y < picture.area.h && !found; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                              (picture.area.y + y) * surface->pitch) +
+                              picture.area.x;
+            for (int x = 0; x < picture.area.w && !found; ++x)
+                found = (keyed && (row[x] & colour) == (key & colour)) || (row[x] & alpha) != alpha;
+        }
+        SDL_UnlockSurface(surface);
+    } else {
+        found = true;
+    }
+    picture.see_through = found ? 1 : 0;
+    return found;
 }
 
 SDL_Texture* texture_of(Sheet& sheet, bool transparent)
@@ -74,9 +104,9 @@ SDL_Texture* texture_of(Sheet& sheet, bool transparent)
     return texture;
 }
 
-void draw(const Picture& picture, const SDL_Rect& target, int transparent)
+void draw(Picture& picture, const SDL_Rect& target, int transparent)
 {
-    SDL_Texture* texture = texture_of(sheets[picture.sheet], transparent != 0);
+    SDL_Texture* texture = texture_of(sheets[picture.sheet], transparent != 0 && has_see_through_pixels(picture));
     if (texture)
         SDL_RenderCopy(sdl_renderer(), texture, &picture.area, &target);
 }
@@ -145,14 +175,14 @@ int cut_picture(int left, int top, int width, int height, int sheet)
 
 void draw_picture(int x, int y, int picture, int transparent)
 {
-    const Picture* p = picture_of(picture);
+    Picture* p = picture_of(picture);
     if (p)
         draw(*p, SDL_Rect{x, y, p->area.w, p->area.h}, transparent);
 }
 
 void draw_picture_stretched(int x1, int y1, int x2, int y2, int picture, int transparent)
 {
-    const Picture* p = picture_of(picture);
+    Picture* p = picture_of(picture);
     if (p && x2 > x1 && y2 > y1)
         draw(*p, SDL_Rect{x1, y1, x2 - x1, y2 - y1}, transparent);
 }

@@ -134,8 +134,13 @@ bool full_screen()
     return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+// The frame last written into the window surface; emptied whenever that surface may have
+// lost it (a new window or screen), so that the next frame is written whole.
+std::vector<Uint32> shown_frame;
+
 void make_screen()
 {
+    shown_frame.clear();
     if (screen)
         SDL_DestroyTexture(screen);
     screen = SDL_CreateTexture(renderer, screen_format(), SDL_TEXTUREACCESS_TARGET, settings.width, settings.height);
@@ -165,17 +170,35 @@ SDL_Rect screen_place()
     return SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
 }
 
+// What the software renderer's path did with a frame.
+enum class WindowCopy { not_done,
+                        copied,
+                        unchanged };
+
+// Pixel by pixel: a C library's byte-wise compare costs a browser as much as the copy.
+bool same_pixels(const std::vector<Uint32>& a, const std::vector<Uint32>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // The software renderer's own scaled copy walks every window pixel in fixed point; whole
 // scales are rows of repeated pixels and copied rows. Its window surface is the renderer's
-// canvas, so the screen is read back and scaled straight into it. False where that is not
-// so (another renderer); the renderer's copy does it then.
-bool scale_into_window_surface(const SDL_Rect& place)
+// canvas, so the screen is read back and written straight into it, and a frame the same
+// as the one shown is not written or presented again (most frames, while a menu waits or
+// the walker stands), unless again asks for it. not_done where that is not so (another
+// renderer); the renderer's copy does it then.
+WindowCopy copy_into_window_surface(const SDL_Rect& place, bool again)
 {
     if (!software_renderer)
-        return false;
+        return WindowCopy::not_done;
     SDL_Surface* out = SDL_GetWindowSurface(window);
     if (!out || out->format->BytesPerPixel != 4 || out->w < place.x + place.w || out->h < place.y + place.h)
-        return false;
+        return WindowCopy::not_done;
     // Read in the window's own format, so that pixels are copied, never converted.
     static std::vector<Uint32> pixels;
     pixels.resize(static_cast<std::size_t>(settings.width) * settings.height);
@@ -184,8 +207,12 @@ bool scale_into_window_surface(const SDL_Rect& place)
                                            settings.width * 4) == 0;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderFlush(renderer);
-    if (!read || SDL_LockSurface(out) != 0)
-        return false;
+    if (!read)
+        return WindowCopy::not_done;
+    if (!again && same_pixels(pixels, shown_frame))
+        return WindowCopy::unchanged;
+    if (SDL_LockSurface(out) != 0)
+        return WindowCopy::not_done;
     const int scale = place.w / settings.width;
     for (int y = 0; y < settings.height; ++y) {
         Uint8* first = static_cast<Uint8*>(out->pixels) + (place.y + y * scale) * out->pitch + place.x * 4;
@@ -193,7 +220,9 @@ bool scale_into_window_surface(const SDL_Rect& place)
         const Uint32* from = &pixels[static_cast<std::size_t>(y) * settings.width];
         const Uint32* const end = from + settings.width;
         // The usual scales written out: a loop over the scale per pixel costs as much again.
-        if (scale == 2) {
+        if (scale == 1) {
+            std::copy(from, end, to);
+        } else if (scale == 2) {
             for (; from != end; ++from, to += 2)
                 to[0] = to[1] = *from;
         } else if (scale == 3) {
@@ -207,11 +236,13 @@ bool scale_into_window_surface(const SDL_Rect& place)
             std::memcpy(first + k * out->pitch, first, static_cast<std::size_t>(place.w) * 4);
     }
     SDL_UnlockSurface(out);
-    return true;
+    shown_frame.swap(pixels);
+    return WindowCopy::copied;
 }
 
-// Puts the screen as last drawn into the window, black around it.
-void show_screen()
+// The screen into the window at its place, and the window shown. again: shown even when
+// the frame is the one shown last (the window was uncovered, moved or resized).
+void show_screen(bool again = true)
 {
     if (!renderer)
         return;
@@ -236,9 +267,11 @@ void show_screen()
     for (const SDL_Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0)
             SDL_RenderFillRect(renderer, &bar);
-    if (place.w == settings.width || !scale_into_window_surface(place))
+    const WindowCopy copied = copy_into_window_surface(place, again);
+    if (copied == WindowCopy::not_done)
         SDL_RenderCopy(renderer, screen, nullptr, &place);
-    SDL_RenderPresent(renderer);
+    if (copied != WindowCopy::unchanged)
+        SDL_RenderPresent(renderer);
     SDL_SetRenderTarget(renderer, screen);
 }
 
@@ -548,7 +581,7 @@ void present_frame()
     // Like every call that shows something, it holds the game while the window is inactive.
     if (pump_events())
         return;
-    show_screen();
+    show_screen(false);
     wait_for_next_frame(vsync);
 }
 

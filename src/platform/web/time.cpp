@@ -8,6 +8,7 @@
 namespace {
 
 const double start_ms = emscripten_get_now();
+constexpr int shortest_sleep_ms = 16;
 
 }
 
@@ -19,6 +20,9 @@ void sleep_ms(int ms)
 {
     if (ms <= 0)
         return;
-    emscripten_sleep(static_cast<unsigned>(ms));
+    // A browser wakes a sleeper 4 ms later at the soonest anyway; polling sleeps of a
+    // millisecond or so (a menu waiting for a key) are stretched to a display frame, which
+    // a player cannot tell apart and which leaves the processor a quarter of the wake-ups.
+    emscripten_sleep(static_cast<unsigned>(ms < shortest_sleep_ms ? shortest_sleep_ms : ms));
     page_has_run();
 }
