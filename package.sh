@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes what a player downloads, into dist/:
-#   ./package.sh deb    dist/orvandel_<version>_amd64.deb, the Debian package
+#   ./package.sh deb       dist/orvandel_<version>_amd64.deb, the Debian package
+#   ./package.sh windows   dist/orvandel-<version>-windows-x64.zip, the Windows game
 set -euo pipefail
 cd "$(dirname "$0")"
-usage() { echo "usage: ./package.sh deb" >&2; exit 2; }
+usage() { echo "usage: ./package.sh deb|windows" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 mkdir -p dist
 case "$1" in
@@ -20,6 +21,33 @@ case "$1" in
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-deb/CMakeCache.txt)
     mv "build-deb/orvandel_${version}_amd64.deb" dist/
     echo "dist/orvandel_${version}_amd64.deb"
+    ;;
+  windows)
+    tools/build_windows.sh build-windows-release Release orvandel orvandel_font >/dev/null
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows-release/CMakeCache.txt)
+    deps=$(tools/deps/windows.sh)
+    stage=build-windows-release/zip
+    rm -rf "$stage"
+    mkdir -p "$stage/orvandel/licenses"
+    game=build-windows-release/game
+    # Statically linked: one .exe that runs as unpacked, with no DLL to go missing.
+    x86_64-w64-mingw32-strip -o "$stage/orvandel/orvandel.exe" "$game/orvandel.exe"
+    cp -r "$game/graphics" "$game/sounds" "$game/ipag.ttf" "$stage/orvandel/"
+    if [ -f LICENSE ]; then
+      cp LICENSE "$stage/orvandel/"
+    else
+      echo "package.sh: no LICENSE in the repository; the zip goes without it" >&2
+    fi
+    # The font's licence goes with it (its Article 3.2): the text from Debian's copyright.
+    awk '/^License: IPA-1/ {on = 1; next} on && /^[^ ]/ {exit} on {sub(/^ /, ""); if ($0 == ".") $0 = ""; print}' \
+      /usr/share/doc/fonts-ipafont-gothic/copyright > "$stage/orvandel/IPA_Font_License_Agreement_v1.0.txt"
+    [ -s "$stage/orvandel/IPA_Font_License_Agreement_v1.0.txt" ] || { echo "no IPA font licence text" >&2; exit 1; }
+    cp "$deps"/licenses/* "$stage/orvandel/licenses/"
+    sed "s/@VERSION@/$version/" tools/windows/README.txt | sed 's/$/\r/' > "$stage/orvandel/README.txt"
+    zip_file=dist/orvandel-$version-windows-x64.zip
+    rm -f "$zip_file"
+    (cd "$stage" && zip -qr -X -9 "../../$zip_file" orvandel)
+    echo "$zip_file"
     ;;
   *) usage ;;
 esac

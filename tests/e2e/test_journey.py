@@ -159,7 +159,7 @@ def walk_to_goal(game, pictures):
 def test(desktop, game_dir):
     pictures = Pictures(game_dir)
     game = Game(desktop, game_dir)
-    record = os.path.join(game.work, "save_data", "level_1_times.txt")
+    record = os.path.join(desktop.records(game), "level_1_times.txt")
     t0 = time.monotonic()
 
     def step(message):

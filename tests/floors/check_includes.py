@@ -3,8 +3,8 @@
 
 Floors, lowest first: platform < core < maze, records < screens < app. A file may include
 its own floor and the floors below; maze and records stand side by side and see neither
-each other. Within platform, the shared pieces see only the headers, and only sdl/ may
-include SDL itself.
+each other. Within platform, the shared pieces (and posix/ or windows/, the system's own)
+see only the headers, and only sdl/ (with its posix/ and windows/) may include SDL itself.
 """
 import pathlib
 import re

@@ -4,7 +4,6 @@
 #include "platform/sdl/test_hooks.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cstring>
 #include <map>
@@ -12,10 +11,6 @@
 #include <unordered_map>
 
 namespace {
-
-// Japanese fixed-pitch gothic faces, best first; fontconfig always answers something,
-// so a face counts only when the family it returns is the one asked for.
-const char* const face_names[] = {"IPAGothic", "TakaoGothic", "VL Gothic", "Noto Sans Mono CJK JP"};
 
 struct RenderedText {
     SDL_Texture* texture = nullptr;
@@ -33,36 +28,6 @@ int rasterisations = 0;
 
 // The game draws a few dozen distinct texts; a runaway caller must not grow this for ever.
 constexpr std::size_t rendered_limit = 512;
-
-bool find_face()
-{
-    for (const char* name : face_names) {
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
-        if (!pattern)
-            continue;
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-        FcPatternDestroy(pattern);
-        if (!match)
-            continue;
-        bool same_family = false;
-        FcChar8* family = nullptr;
-        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i)
-            same_family = same_family || std::strcmp(reinterpret_cast<const char*>(family), name) == 0;
-        FcChar8* file = nullptr;
-        if (same_family && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            face_file = reinterpret_cast<const char*>(file);
-            if (FcPatternGetInteger(match, FC_INDEX, 0, &face_index) != FcResultMatch)
-                face_index = 0;
-            FcPatternDestroy(match);
-            return true;
-        }
-        FcPatternDestroy(match);
-    }
-    return false;
-}
 
 TTF_Font* current_font()
 {
@@ -114,7 +79,7 @@ bool open_text()
 {
     if (text_ready)
         return true;
-    if (!find_face())
+    if (!find_font_face(face_file, face_index))
         return false;
     if (TTF_Init() != 0)
         return false;

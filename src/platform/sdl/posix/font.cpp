@@ -1,0 +1,52 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Japanese fixed-pitch gothic faces, best first; fontconfig always answers something,
+// so a face counts only when the family it returns is the one asked for.
+const char* const face_names[] = {"IPAGothic", "TakaoGothic", "VL Gothic", "Noto Sans Mono CJK JP"};
+
+}
+
+bool find_font_face(std::string& face_file, int& face_index)
+{
+    for (const char* name : face_names) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+        if (!pattern)
+            continue;
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPatternDestroy(pattern);
+        if (!match)
+            continue;
+        bool same_family = false;
+        FcChar8* family = nullptr;
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+            same_family = same_family || std::strcmp(reinterpret_cast<const char*>(family), name) == 0;
+        FcChar8* file = nullptr;
+        if (same_family && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            face_file = reinterpret_cast<const char*>(file);
+            if (FcPatternGetInteger(match, FC_INDEX, 0, &face_index) != FcResultMatch)
+                face_index = 0;
+            FcPatternDestroy(match);
+            return true;
+        }
+        FcPatternDestroy(match);
+    }
+    return false;
+}
+
+const char* font_package() { return "Debian: fonts-ipafont-gothic"; }
+
+const char* font_remedy()
+{
+    return "Install the IPAGothic font (on Debian and Ubuntu:\n"
+           "the package fonts-ipafont-gothic) and start the game again.";
+}
