@@ -25,8 +25,13 @@ std::string make_temp_folder()
 bool with_writes_failing(const std::string& path, const std::function<bool()>& write)
 {
     // Read sharing only: the record may be read, never deleted or replaced meanwhile. A
-    // record not yet there is held as an empty file for the while, and goes afterwards.
-    const std::wstring name = std::filesystem::path(path).wstring();
+    // record not yet there is held as an empty file for the while, and goes afterwards;
+    // its folder is made, as the writer would make it.
+    const std::filesystem::path file(path);
+    std::error_code ignored;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ignored);
+    const std::wstring name = file.wstring();
     const HANDLE held = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (held == INVALID_HANDLE_VALUE) {

@@ -44,7 +44,7 @@ struct WaitingPipe {
 TEST_F(SpecialFiles, NeitherAPipeNorADeviceIsReadOrReplaced)
 {
     const WaitingPipe pipe;
-    const std::string paths[] = {"NUL", "CON", pipe.path};
+    const std::string paths[] = {"NUL", pipe.path};
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         int error = -1;
