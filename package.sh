@@ -23,26 +23,25 @@ case "$1" in
     echo "dist/orvandel_${version}_amd64.deb"
     ;;
   windows)
-    tools/build_windows.sh build-windows-release Release orvandel orvandel_font >/dev/null
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows-release/CMakeCache.txt)
+    # The folder the test command builds and tests too, so that the zip holds what was tested.
+    tools/build_windows.sh build-windows Release orvandel orvandel_font >/dev/null
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
     deps=$(tools/deps/windows.sh)
-    stage=build-windows-release/zip
+    stage=build-windows/zip
     rm -rf "$stage"
     mkdir -p "$stage/orvandel/licenses"
-    game=build-windows-release/game
-    # Statically linked: one .exe that runs as unpacked, with no DLL to go missing.
+    game=build-windows/game
+    # Statically linked: one .exe that runs as unpacked, with no DLL to go missing or be
+    # found in another version on the player's PATH.
     x86_64-w64-mingw32-strip -o "$stage/orvandel/orvandel.exe" "$game/orvandel.exe"
-    cp -r "$game/graphics" "$game/sounds" "$game/ipag.ttf" "$stage/orvandel/"
-    if [ -f LICENSE ]; then
-      cp LICENSE "$stage/orvandel/"
-    else
-      echo "package.sh: no LICENSE in the repository; the zip goes without it" >&2
-    fi
+    cp -r "$game/graphics" "$game/sounds" "$game/ipag.ttf" LICENSE "$stage/orvandel/"
     # The font's licence goes with it (its Article 3.2): the text from Debian's copyright.
     awk '/^License: IPA-1/ {on = 1; next} on && /^[^ ]/ {exit} on {sub(/^ /, ""); if ($0 == ".") $0 = ""; print}' \
       /usr/share/doc/fonts-ipafont-gothic/copyright > "$stage/orvandel/IPA_Font_License_Agreement_v1.0.txt"
     [ -s "$stage/orvandel/IPA_Font_License_Agreement_v1.0.txt" ] || { echo "no IPA font licence text" >&2; exit 1; }
     cp "$deps"/licenses/* "$stage/orvandel/licenses/"
+    # The MinGW-w64 runtime and winpthreads are linked in as well.
+    cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/orvandel/licenses/mingw-w64.copyright"
     sed "s/@VERSION@/$version/" tools/windows/README.txt | sed 's/$/\r/' > "$stage/orvandel/README.txt"
     zip_file=dist/orvandel-$version-windows-x64.zip
     rm -f "$zip_file"

@@ -15,7 +15,8 @@ trap '"$wine" wineserver -k >/dev/null 2>&1 || true; rm -rf "$unpacked"' EXIT
 "$wine" wineserver -p >/dev/null 2>&1
 "$wine" wineboot --init >/dev/null 2>&1
 
-tools/build_windows.sh build-windows RelWithDebInfo
+# Release, as the zip is built: ./package.sh windows below finds it all built.
+tools/build_windows.sh build-windows Release
 ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
 
 # The zip alone: every file a player needs, and the title test run from the unpacked
@@ -23,8 +24,7 @@ ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
 zip_file=$(./package.sh windows)
 unzip -q "$zip_file" -d "$unpacked"
 expected=(orvandel.exe ipag.ttf IPA_Font_License_Agreement_v1.0.txt README.txt graphics/icon/my0031.png
-  sounds/music/loop_16.wav licenses/libsdl2.copyright)
-[ ! -f LICENSE ] || expected+=(LICENSE)
+  sounds/music/loop_16.wav licenses/libsdl2.copyright licenses/mingw-w64.copyright LICENSE)
 for f in "${expected[@]}"; do
   [ -f "$unpacked/orvandel/$f" ] || { echo "the zip lacks orvandel/$f" >&2; exit 1; }
 done
