@@ -41,19 +41,30 @@ bool with_writes_failing(const std::string&, const std::function<bool()>& write)
     return result;
 }
 
-int with_permissions_binding(const std::function<int()>& body)
+namespace {
+
+// Runs body in a child process; its exit status, or -1 when it did not exit normally.
+int in_child(const std::function<int()>& body)
 {
     std::fflush(stdout);
     const pid_t pid = fork();
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(99);
+    if (pid == 0)
         _exit(body());
-    }
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+}
+
+int with_permissions_binding(const std::function<int()>& body)
+{
+    return in_child([&] {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            return 99;
+        return body();
+    });
 }
 
 void hand_to_nobody(const std::string& path)
@@ -72,6 +83,7 @@ void make_link(const std::string& target, const std::string& name)
 }
 
 void make_named_pipe(const std::string& name) { EXPECT_EQ(mkfifo(name.c_str(), 0600), 0) << name; }
+
 std::string why_no_child_processes() { return ""; }
 
 void run_then_kill(const std::function<void()>& body, int microseconds)
@@ -90,9 +102,7 @@ void run_then_kill(const std::function<void()>& body, int microseconds)
 
 int with_little_memory(const std::function<int()>& body)
 {
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
+    return in_child([&] {
         long pages = 0;
         if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
             if (std::fscanf(statm, "%ld", &pages) != 1)
@@ -102,11 +112,7 @@ int with_little_memory(const std::function<int()>& body)
         const rlim_t limit = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (2 << 20);
         const rlimit small{limit, limit};
         if (pages == 0 || setrlimit(RLIMIT_AS, &small) != 0)
-            _exit(3);
-        _exit(body());
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+            return 3;
+        return body();
+    });
 }
