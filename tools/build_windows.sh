@@ -19,7 +19,7 @@ cmake --build build -j "$jobs" --target make_assets >/dev/null
 if ! grep -qsx "ORVANDEL_WINDOWS_DEPS:[A-Z]*=$deps" "$build_dir/CMakeCache.txt"; then
   rm -f "$build_dir/CMakeCache.txt"
 fi
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+cmake -S . -B "$build_dir" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE="$build_type" \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DORVANDEL_WINDOWS_DEPS="$deps" \
   -DORVANDEL_MAKE_ASSETS="$PWD/build/tools/make_assets/make_assets" -DORVANDEL_BENCHMARKS=OFF >/dev/null
 targets=()

@@ -26,7 +26,10 @@ unzip -q "$zip_file" -d "$unpacked"
 expected=(orvandel.exe ipag.ttf IPA_Font_License_Agreement_v1.0.txt README.txt graphics/icon/my0031.png
   sounds/music/loop_16.wav licenses/libsdl2.copyright licenses/mingw-w64.copyright LICENSE)
 for f in "${expected[@]}"; do
-  [ -f "$unpacked/orvandel/$f" ] || { echo "the zip lacks orvandel/$f" >&2; exit 1; }
+  [ -s "$unpacked/orvandel/$f" ] || { echo "the zip lacks orvandel/$f or it is empty" >&2; exit 1; }
 done
+# The font's licence whole, to its last article.
+grep -q "shall be construed under the laws of Japan" "$unpacked/orvandel/IPA_Font_License_Agreement_v1.0.txt" ||
+  { echo "the zip's IPA font licence is not the whole text" >&2; exit 1; }
 ORVANDEL_WINE=$wine /usr/bin/python3 tests/e2e/test_title.py "$unpacked/orvandel"
 echo "windows zip: $zip_file, $(du -k "$zip_file" | cut -f1) KB, runs as unpacked"
