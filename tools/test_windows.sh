@@ -11,8 +11,10 @@ cd "$(dirname "$0")/.."
 wine=$PWD/tools/wine/run.sh
 unpacked=$(mktemp -d)
 trap '"$wine" wineserver -k >/dev/null 2>&1 || true; rm -rf "$unpacked"' EXIT
-"$wine" wineserver -w
-"$wine" wineserver -p >/dev/null 2>&1
+# A server still ending from an earlier run is waited for; one kept running (-p) never
+# ends, and is used as it is.
+timeout 30 "$wine" wineserver -w || true
+"$wine" wineserver -p >/dev/null 2>&1 || true
 "$wine" wineboot --init >/dev/null 2>&1
 
 # Release, as the zip is built: ./package.sh windows below finds it all built.
