@@ -170,9 +170,14 @@ class Game:
         g = self.desktop.x().create_resource_object("window", self.window).get_geometry()
         return g.width, g.height
 
-    def press(self, key, hold=0.06, settle=0.25):
+    def press(self, key, hold=None, settle=0.25):
         """A real press through the X server's test extension: down, held a moment, up;
-        then time for the frame to be drawn."""
+        then time for the frame to be drawn. Under Wine on a busy machine one frame can
+        outlast a short tap, which the game then never sees held: there the menus' taps
+        are held longer (they do not repeat), except a timed press (settle 0), whose
+        timing starts when it is let go."""
+        if hold is None:
+            hold = 0.15 if self.desktop.wine and settle > 0 else 0.06
         d = self.desktop.x()
         code = d.keysym_to_keycode(XK.string_to_keysym(key))
         xtest.fake_input(d, X.KeyPress, code)

@@ -221,14 +221,7 @@ def test(desktop, game_dir):
     step("Enter: back on the title, on the journey entry")
 
     game.press("Down")
-    try:
-        wait_for(game, "title on the records entry after the clear", title_on(2), timeout=1.5)
-    except AssertionError:
-        # Under Wine on a busy machine a frame can outlast a short tap, which the game
-        # then never sees held; a player would press again.
-        log("the Down tap went unseen; pressing again")
-        game.press("Down", hold=0.15)
-        wait_for(game, "title on the records entry after the clear", title_on(2))
+    wait_for(game, "title on the records entry after the clear", title_on(2))
     game.press("Return", settle=0)
     wait_for(game, "records after the clear", records_shown)
     after = record_lines(game.screenshot("/tmp/orvandel-e2e-records-after.png"))
