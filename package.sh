@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes what a player downloads, into dist/:
 #   ./package.sh deb       dist/orvandel_<version>_amd64.deb, the Debian package
+#   ./package.sh web       dist/web/: index.html and its files, the game as WebAssembly
 #   ./package.sh windows   dist/orvandel-<version>-windows-x64.zip, the Windows game
 set -euo pipefail
 cd "$(dirname "$0")"
-usage() { echo "usage: ./package.sh deb|windows" >&2; exit 2; }
+usage() { echo "usage: ./package.sh deb|web|windows" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 mkdir -p dist
 case "$1" in
@@ -21,6 +22,21 @@ case "$1" in
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-deb/CMakeCache.txt)
     mv "build-deb/orvandel_${version}_amd64.deb" dist/
     echo "dist/orvandel_${version}_amd64.deb"
+    ;;
+  web)
+    tools/deps/play.sh
+    deps=$(tools/deps/web.sh)
+    # The pictures and sounds come from the desktop build's generator.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build --target game_assets >/dev/null
+    # Debian's emcc needs Debian's acorn from -O2 up; emitted .js must not meet node's fetch.
+    export NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
+    emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DORVANDEL_WEB_DEPS="$deps" -DORVANDEL_WEB_ASSETS="$PWD/build/game" >/dev/null
+    cmake --build build-web >build-web/build.log 2>&1 || { tail -n 40 build-web/build.log >&2; exit 1; }
+    rm -rf dist/web
+    cp -r build-web/web dist/web
+    echo "dist/web: $(du -sh dist/web | cut -f1) ($(find dist/web -type f | wc -l) files)"
     ;;
   windows)
     # The folder the test command builds and tests too, so that the zip holds what was tested.

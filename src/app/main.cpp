@@ -3,6 +3,7 @@
 #include "app/options.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -11,5 +12,7 @@ int main(int argc, char** argv)
         return code;
     if (!find_asset_folder(stderr))
         return 1;
-    return run_game(language_option());
+    // exit() rather than return: where the game's waits give the thread back to a browser,
+    // main's return no longer reaches the page; exit does.
+    std::exit(run_game(language_option()));
 }

@@ -4,7 +4,8 @@
 Floors, lowest first: platform < core < maze, records < screens < app. A file may include
 its own floor and the floors below; maze and records stand side by side and see neither
 each other. Within platform, the shared pieces (and posix/ or windows/, the system's own)
-see only the headers, and only sdl/ (with its posix/ and windows/) may include SDL itself.
+see only the headers, and only sdl/ (with its posix/ and windows/) and web/ (the browser's
+pieces beside it) may include SDL itself.
 """
 import pathlib
 import re
@@ -14,6 +15,8 @@ import sys
 MAY_INCLUDE = {
     "platform": {"platform"},
     "platform/sdl": {"platform", "platform/sdl"},
+    # The browser's pieces stand beside sdl/ and replace a few of its files.
+    "platform/web": {"platform", "platform/sdl", "platform/web"},
     "core": {"platform", "core"},
     "maze": {"platform", "core", "maze"},
     "records": {"platform", "core", "records"},
@@ -29,8 +32,8 @@ def floor_of(relative):
     parts = relative.split("/")
     if len(parts) < 2:
         return None
-    if parts[0] == "platform" and len(parts) > 2 and parts[1] == "sdl":
-        return "platform/sdl"
+    if parts[0] == "platform" and len(parts) > 2 and parts[1] in ("sdl", "web"):
+        return "platform/" + parts[1]
     return parts[0]
 
 
@@ -48,7 +51,7 @@ def main():
             continue
         checked += 1
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-            if SDL.match(line) and floor != "platform/sdl":
+            if SDL.match(line) and floor not in ("platform/sdl", "platform/web"):
                 faults.append(f"{where}:{number}: SDL is included outside src/platform/sdl")
             match = QUOTED.match(line)
             if not match:

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -111,6 +113,47 @@ TEST_F(Input, KeyHeldOnEntryCountsOnlyAfterReleaseAndANewPress)
         {200, key_event(SDL_SCANCODE_RETURN, true)},
     });
     EXPECT_EQ(wait_for_input(), key_enter);
+}
+
+TEST_F(Input, APressLetGoWithinOnePumpStillCounts)
+{
+    // The events arrive during the wait, queued at once so that one pump takes them all, as
+    // a quick tap on a busy machine does. X comes later, so that a lost press shows as 45
+    // instead of a hang.
+    const struct {
+        const char* name;
+        std::vector<SDL_Event> held_before, tap;
+        int expected;
+    } cases[] = {
+        {"a tap with nothing held", {}, {key_event(SDL_SCANCODE_RETURN, true), key_event(SDL_SCANCODE_RETURN, false)}, key_enter},
+        {"a tap after the held key's release",
+         {key_event(SDL_SCANCODE_A, true)},
+         {key_event(SDL_SCANCODE_A, false), key_event(SDL_SCANCODE_B, true), key_event(SDL_SCANCODE_B, false)},
+         48},
+        {"a key pressed while another was held is no new press",
+         {key_event(SDL_SCANCODE_A, true)},
+         {key_event(SDL_SCANCODE_B, true), key_event(SDL_SCANCODE_A, false), key_event(SDL_SCANCODE_B, false)},
+         45},
+        {"a lock key's tap is none", {}, {key_event(SDL_SCANCODE_CAPSLOCK, true), key_event(SDL_SCANCODE_CAPSLOCK, false)}, 45},
+        {"a click in the window", {}, {mouse_button_event(true, 100, 100), mouse_button_event(false, 100, 100)}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const SDL_Event& event : c.held_before)
+            push(event);
+        ASSERT_EQ(message_pump(), 0);
+        std::vector<SDL_Event> tap = c.tap;
+        std::thread later([&tap] {
+            SDL_Delay(40);
+            SDL_PeepEvents(tap.data(), static_cast<int>(tap.size()), SDL_ADDEVENT, 0, 0);
+        });
+        Script script({{200, key_event(SDL_SCANCODE_X, true)}});
+        EXPECT_EQ(wait_for_input(), c.expected);
+        later.join();
+        script.finish();
+        push(key_event(SDL_SCANCODE_X, false));
+        ASSERT_EQ(message_pump(), 0);
+    }
 }
 
 TEST_F(Input, LockAndModeKeysNeverWake)

@@ -7,31 +7,12 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-apt=($sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
-
+deps=$(dirname "$0")
 # The native game's build too: the pictures and sounds come from its make_assets, the
 # font from fonts-ipafont-gothic.
-"$(dirname "$0")/play.sh" mingw-w64 wine64 dpkg-dev googletest zip unzip >&2
-
-# Source packages come from the same archive, under the same key, as the machine's own.
-if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  $sudo tee /etc/apt/sources.list.d/orvandel-src.sources >/dev/null <<'SRC'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-fi
+"$deps/play.sh" mingw-w64 wine64 dpkg-dev googletest zip unzip >&2
 sources=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype harfbuzz)
-source_version() {
-  apt-cache showsrc --only-source "$1" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -V | tail -n 1
-}
-if [ -z "$(source_version libsdl2)" ]; then
-  "${apt[@]}" update -qq >&2
-fi
+versions=$("$deps/sources.sh" "${sources[@]}")
 
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
   -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake")
@@ -54,12 +35,7 @@ harfbuzz_flags=(-DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_
 ttf_flags=(-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF)
 gtest_flags=(-DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON)
 
-key_text="windows"
-for s in "${sources[@]}"; do
-  v=$(source_version "$s")
-  [ -n "$v" ] || { echo "tools/deps/windows.sh: no source package $s" >&2; exit 1; }
-  key_text+=" $s=$v"
-done
+key_text="windows $(echo $versions)"
 for p in googletest g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev; do
   key_text+=" $p=$(dpkg-query -W -f='${Version}' "$p")"
 done

@@ -9,6 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/storage.h"
+#endif
+
 // POSIX file handling: windows/files.cpp holds the Windows counterparts.
 
 namespace {
@@ -175,6 +179,13 @@ bool replace_file(const char* path, const char* bytes, std::size_t size, int* er
         return false;
     }
     sync_folder(folder_of(target));
+#ifdef __EMSCRIPTEN__
+    // In a page the new file is only in memory until the browser has stored it.
+    if (!persist_files()) {
+        set_error(error, EIO);
+        return false;
+    }
+#endif
     return true;
 }
 

@@ -34,6 +34,24 @@ int input_held()
     return 0;
 }
 
+// What a wait has seen of the events so far, in the order they came: a press counts once
+// nothing was held, even when its release came in the same pump and held[] no longer
+// shows it.
+enum class WaitPhase { none,
+                       release,
+                       press };
+WaitPhase phase = WaitPhase::none;
+int latched = 0;
+
+// Called after each change to what is held; pressed is the new press's input, or 0.
+void note_held_change(int pressed)
+{
+    if (phase == WaitPhase::release && input_held() == 0)
+        phase = WaitPhase::press;
+    else if (phase == WaitPhase::press && pressed != 0 && latched == 0)
+        latched = pressed;
+}
+
 }
 
 void note_key_event(const SDL_KeyboardEvent& key)
@@ -42,8 +60,11 @@ void note_key_event(const SDL_KeyboardEvent& key)
     if (key.repeat)
         return;
     const int code = direct_input_code(key.keysym.scancode);
-    if (code > 0 && code < key_count)
-        held[code] = key.state == SDL_PRESSED;
+    if (code <= 0 || code >= key_count)
+        return;
+    held[code] = key.state == SDL_PRESSED;
+    const bool counts = code != key_caps_lock && code != key_kana && code != key_kanji;
+    note_held_change(held[code] && counts ? code : 0);
 }
 
 void note_mouse_event(const SDL_Event& event)
@@ -66,10 +87,12 @@ void note_mouse_event(const SDL_Event& event)
     const Uint32 bit = SDL_BUTTON(event.button.button);
     if (event.type == SDL_MOUSEBUTTONUP) {
         mouse_buttons &= ~bit;
+        note_held_change(0);
     } else if (event.button.windowID == ours) {
         mouse_buttons |= bit;
         mouse_x = event.button.x;
         mouse_y = event.button.y;
+        note_held_change(mouse_in_window() && window_active() ? -1 : 0);
     }
 }
 
@@ -78,26 +101,36 @@ void forget_held_input()
     for (bool& h : held)
         h = false;
     mouse_buttons = 0;
+    note_held_change(0);
 }
 
 int wait_for_input()
 {
-    // Release: an input still held from before does not count.
+    // Events that came before the wait are settled first: only later presses count, and
+    // an input still held from before counts only after its release.
+    latched = 0;
+    phase = WaitPhase::none;
+    if (message_pump() == -1)
+        return 0;
+    phase = input_held() == 0 ? WaitPhase::press : WaitPhase::release;
+    int input = 0;
     for (;;) {
-        if (message_pump() == -1)
-            return 0;
-        if (input_held() == 0)
+        if (message_pump() == -1) {
+            input = 0;
             break;
+        }
+        if (phase == WaitPhase::release && input_held() == 0)
+            phase = WaitPhase::press;
+        // Press: the first new one, whether still held or already let go.
+        if (phase == WaitPhase::press) {
+            input = latched != 0 ? latched : input_held();
+            if (input != 0)
+                break;
+        }
         sleep_ms(1);
     }
-    // Press.
-    for (;;) {
-        if (message_pump() == -1)
-            return 0;
-        if (const int input = input_held())
-            return input;
-        sleep_ms(1);
-    }
+    phase = WaitPhase::none;
+    return input;
 }
 
 int key_held(int scan_code)

@@ -31,6 +31,16 @@ std::vector<Sheet> sheets;
 std::vector<Picture> pictures;
 SDL_Colour colour_key{0, 0, 0, 255};
 
+// One format for every sheet: the screen's channel order with room for transparency, so
+// that drawing copies pixels without reordering them.
+Uint32 sheet_format()
+{
+    const Uint32 screen = screen_format();
+    if (screen == SDL_PIXELFORMAT_XBGR8888 || screen == SDL_PIXELFORMAT_ABGR8888)
+        return SDL_PIXELFORMAT_ABGR8888;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 const Picture* picture_of(int handle)
 {
     if (handle < 0 || static_cast<std::size_t>(handle) >= pictures.size())
@@ -108,8 +118,7 @@ int load_picture(const char* path)
     SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!decoded)
         return -1;
-    // One format for every sheet: the renderer's own, with room for transparency.
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, sheet_format(), 0);
     SDL_FreeSurface(decoded);
     if (!surface)
         return -1;

@@ -7,6 +7,8 @@
 // The open window and its renderer; null before start-up and once the window is closed.
 SDL_Window* sdl_window();
 SDL_Renderer* sdl_renderer();
+// The pixel format of the screen the game draws into (RGB888 on X11, BGR888 in a page).
+Uint32 screen_format();
 // Handles every pending event; true once the window is closed or was never opened.
 // While the window is inactive or minimised it sleeps until that changes.
 bool pump_events();
@@ -14,6 +16,23 @@ bool pump_events();
 bool window_active();
 // Where a point of the window falls on the screen, in its own pixels; false outside it.
 bool window_to_screen(int x, int y, int& screen_x, int& screen_y);
+
+// How frames are paced, one way per target (a desktop window or a browser page).
+// Holds a presented frame until the display's next one; with vsync the renderer did.
+void wait_for_next_frame(bool vsync);
+// Starts the frame boundaries afresh for a new window.
+void restart_frame_pacing();
+// Called by every pump before it reads events: lets input reach us where it cannot
+// arrive while the game runs.
+void let_system_run();
+
+// Where this target keeps the face the game writes with: false when there is none.
+bool find_face(std::string& file, int& index);
+// Where that face comes from, in a few words, and what a player without it should do.
+const char* font_package();
+const char* font_remedy();
+// The file to play for the music the program names.
+std::string music_file(const char* path);
 
 // Held keys, mouse buttons and joypads, fed by pump_events.
 void note_key_event(const SDL_KeyboardEvent& key);
@@ -56,11 +75,6 @@ bool take_raise_request();
 // Only for a start-up that failed after taking it.
 void release_instance_lock();
 
-// The Japanese gothic face: its file and the face's index in it; false when there is none.
-bool find_font_face(std::string& file, int& index);
-// Where that face comes from, in a few words, and what a player without it should do.
-const char* font_package();
-const char* font_remedy();
 // Makes the folder where the player's records belong the working folder, where the system
 // has one apart from the game's; the Linux launcher has already done so.
 void enter_player_folder();

@@ -26,7 +26,7 @@ constexpr std::size_t sound_file_limit = 16 << 20;
 
 std::vector<Sound> sounds;
 Mix_Music* music = nullptr;
-std::string music_file;  // the whole file; the mixer reads the music from it as it plays
+std::string music_bytes;  // the whole file; the mixer reads the music from it as it plays
 
 // ALSA reports to stderr on its own, on a machine without a sound card for instance.
 extern "C" void discard_alsa_report(const char*, int, const char*, int, const char*, ...) { }
@@ -119,9 +119,9 @@ int play_music(const char* path)
     stop_music();
     if (!audio_open)
         return -1;
-    if (!read_regular_file(asset_path(path).c_str(), music_file_limit, music_file) || music_file.empty())
+    if (!read_regular_file(asset_path(music_file(path).c_str()).c_str(), music_file_limit, music_bytes) || music_bytes.empty())
         return -1;
-    music = Mix_LoadMUS_RW(SDL_RWFromConstMem(music_file.data(), static_cast<int>(music_file.size())), 1);
+    music = Mix_LoadMUS_RW(SDL_RWFromConstMem(music_bytes.data(), static_cast<int>(music_bytes.size())), 1);
     if (!music || Mix_PlayMusic(music, -1) != 0) {
         stop_music();
         return -1;
@@ -137,7 +137,7 @@ void stop_music()
     }
     music = nullptr;
     // Given back to the system, not just emptied: no music stays in memory between runs.
-    std::string().swap(music_file);
+    std::string().swap(music_bytes);
 }
 
 void pause_music(bool paused)

@@ -79,7 +79,7 @@ bool open_text()
 {
     if (text_ready)
         return true;
-    if (!find_font_face(face_file, face_index))
+    if (!find_face(face_file, face_index))
         return false;
     if (TTF_Init() != 0)
         return false;

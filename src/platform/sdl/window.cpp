@@ -5,12 +5,10 @@
 #include "platform/time.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -37,9 +35,7 @@ bool focused = true;
 bool minimised = false;
 bool vsync = false;
 bool software_renderer = false;
-std::int64_t next_retrace_us = 0;
 
-constexpr std::int64_t retrace_period_us = 1000000 / 60;
 // The pump's pause while the window is inactive, as a minimised game should idle.
 constexpr int inactive_sleep_ms = 25;
 
@@ -139,8 +135,7 @@ void make_screen()
 {
     if (screen)
         SDL_DestroyTexture(screen);
-    screen = SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(window), SDL_TEXTUREACCESS_TARGET, settings.width,
-                               settings.height);
+    screen = SDL_CreateTexture(renderer, screen_format(), SDL_TEXTUREACCESS_TARGET, settings.width, settings.height);
     if (screen && SDL_SetRenderTarget(renderer, screen) == 0) {
         SDL_SetTextureBlendMode(screen, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -362,18 +357,6 @@ void handle_event(const SDL_Event& event)
     }
 }
 
-void wait_for_retrace()
-{
-    if (vsync)
-        return;
-    // No retrace to wait for: sleep to the next 1/60 s boundary instead.
-    const std::int64_t now = clock_us();
-    if (next_retrace_us <= now)
-        next_retrace_us = (now / retrace_period_us + 1) * retrace_period_us;
-    std::this_thread::sleep_for(std::chrono::microseconds(next_retrace_us - now));
-    next_retrace_us += retrace_period_us;
-}
-
 bool open_window()
 {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
@@ -400,7 +383,7 @@ bool open_window()
     software_renderer = std::strcmp(info.name, "software") == 0;
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) && std::strcmp(info.name, "software") != 0 &&
             !headless_driver();
-    next_retrace_us = 0;
+    restart_frame_pacing();
     make_screen();
     SDL_ShowWindow(window);
     return true;
@@ -409,6 +392,16 @@ bool open_window()
 }
 
 SDL_Window* sdl_window() { return window; }
+
+Uint32 screen_format()
+{
+    // The software renderer draws into the window's own surface: copying the screen there
+    // then moves pixels without reordering their channels.
+    if (window && software_renderer)
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window))
+            return surface->format->format;
+    return window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_RGB888);
+}
 SDL_Renderer* sdl_renderer() { return renderer; }
 bool window_active() { return window && focused && !minimised; }
 
@@ -432,6 +425,7 @@ bool pump_events()
     if (renderer)
         SDL_RenderFlush(renderer);
     for (;;) {
+        let_system_run();
         SDL_Event event;
         while (initialised && SDL_PollEvent(&event))
             handle_event(event);
@@ -446,7 +440,7 @@ bool pump_events()
         }
         if (window_active())
             return false;
-        SDL_Delay(inactive_sleep_ms);
+        sleep_ms(inactive_sleep_ms);
     }
 }
 
@@ -555,7 +549,7 @@ void present_frame()
     if (pump_events())
         return;
     show_screen();
-    wait_for_retrace();
+    wait_for_next_frame(vsync);
 }
 
 std::vector<std::uint32_t> read_screen()

@@ -1,3 +1,5 @@
+// Where the desktop finds the face the game writes with (fontconfig) and its music.
+#include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 
 #include <fontconfig/fontconfig.h>
@@ -13,7 +15,7 @@ const char* const face_names[] = {"IPAGothic", "TakaoGothic", "VL Gothic", "Noto
 
 }
 
-bool find_font_face(std::string& face_file, int& face_index)
+bool find_face(std::string& face_file, int& face_index)
 {
     for (const char* name : face_names) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
@@ -42,6 +44,9 @@ bool find_font_face(std::string& face_file, int& face_index)
     }
     return false;
 }
+
+// The music plays from the very file the game names.
+std::string music_file(const char* path) { return path; }
 
 const char* font_package() { return "Debian: fonts-ipafont-gothic"; }
 

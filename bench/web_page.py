@@ -1,0 +1,175 @@
+#!/usr/bin/python3
+"""Measures the packed page (./package.sh web) in headless Chromium on this machine:
+bytes sent gzip-compressed, load to the first title frame, maze frames per second and the
+browser's processor use while the maze runs and while a menu waits.
+
+/usr/bin/python3 bench/web_page.py [dist/web] [seconds]
+Goals: at most 2.5 MB, 3 s, at least 58 fps, 25 % and 10 % of one core.
+"""
+import functools
+import gzip
+import http.server
+import io
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from browser import Browser, Page, Server  # noqa: E402
+
+# Counts the frames that reach the canvas: the page hands over only those that changed.
+# Only the benchmark's browser has this; the page itself has nothing of it.
+COUNT_CHANGED = """
+window.orvandelChanged = 0;
+const put = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function () {
+  window.orvandelChanged++;
+  return put.apply(this, arguments);
+};
+"""
+# The game's presented frames, counted by the web platform as each waits for its
+# animation frame, and the changed ones.
+FRAMES = "return [Module.framesPresented || 0, window.orvandelChanged];"
+
+# Resolves with the page's clock when the title's highlight first shows on the canvas.
+FIRST_TITLE_FRAME = """
+const done = arguments[arguments.length - 1];
+function look() {
+  const c = document.getElementById('canvas');
+  const g = c && c.width === 480 ? c.getContext('2d') : null;
+  if (g) {
+    const d = g.getImageData(195, 350, 90, 18).data;
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4)
+      if (d[i] === 200 && d[i + 1] === 100 && d[i + 2] === 100) n++;
+    if (n > 20) { done(performance.now()); return; }
+  }
+  requestAnimationFrame(look);
+}
+look();
+"""
+
+TRANSFERRED = """
+return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+  .map(e => [e.name, e.encodedBodySize, e.decodedBodySize]);
+"""
+
+
+class GzipServer(Server):
+    """Sends every file gzip-compressed (level 9), as a static server with compression would."""
+
+    def __init__(self, root):
+        class Gzip(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def send_head(self):
+                path = self.translate_path(self.path)
+                if os.path.isdir(path):
+                    path = os.path.join(path, "index.html")
+                if not os.path.isfile(path):
+                    self.send_error(404)
+                    return None
+                with open(path, "rb") as f:
+                    body = gzip.compress(f.read(), 9)
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", "gzip")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                return io.BytesIO(body)
+
+        super().__init__(root)
+        self.httpd.RequestHandlerClass = functools.partial(Gzip, directory=root)
+
+
+def browser_processes(root_pid):
+    """The process and all its descendants."""
+    children = {}
+    for pid in os.listdir("/proc"):
+        if pid.isdigit():
+            try:
+                with open(f"/proc/{pid}/stat") as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+                children.setdefault(int(fields[1]), []).append(int(pid))
+            except OSError:
+                pass
+    out, todo = [], [root_pid]
+    while todo:
+        pid = todo.pop()
+        out.append(pid)
+        todo.extend(children.get(pid, []))
+    return out
+
+
+def cpu_seconds(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            total += int(fields[11]) + int(fields[12])
+        except OSError:
+            pass
+    return total / os.sysconf("SC_CLK_TCK")
+
+
+def measure(page, root_pid, seconds, walk=None):
+    """Frames presented and frames changed per second, and the browser's share of one core,
+    over seconds; walk(), when given, is called until the time is up."""
+    pids = browser_processes(root_pid)
+    presented0, changed0 = page.script(FRAMES)
+    cpu0, t0 = cpu_seconds(pids), time.monotonic()
+    while time.monotonic() - t0 < seconds:
+        if walk:
+            walk()
+        else:
+            time.sleep(0.1)
+    presented1, changed1 = page.script(FRAMES)
+    cpu1, t1 = cpu_seconds(pids), time.monotonic()
+    span = t1 - t0
+    return (presented1 - presented0) / span, (changed1 - changed0) / span, 100 * (cpu1 - cpu0) / span
+
+
+def main():
+    web_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "dist/web")
+    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
+    server = GzipServer(web_dir)
+    browser = Browser()
+    try:
+        driver = browser.driver
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": COUNT_CHANGED})
+        page = Page(driver)
+        page.open(server.url)
+        title_ms = driver.execute_async_script(FIRST_TITLE_FRAME)
+        entries = page.script(TRANSFERRED)
+        sent = sum(e[1] for e in entries)
+        unpacked = sum(e[2] for e in entries)
+        for name, encoded, decoded in entries:
+            print(f"  {name.rsplit('/', 1)[-1] or 'index.html':16} {encoded:>9} bytes sent ({decoded} unpacked)")
+        print(f"transferred, gzip: {sent} bytes ({sent / 1e6:.2f} MB; {unpacked / 1e6:.2f} MB unpacked)  goal <= 2.5 MB")
+        print(f"load to first title frame: {title_ms / 1000:.2f} s  goal <= 3 s")
+
+        root = browser.driver.service.process.pid
+        time.sleep(1)
+        fps, changed, cpu = measure(page, root, seconds)
+        print(f"title menu waiting: {fps:.1f} frames/s, browser {cpu:.1f} % of a core  goal <= 10 %")
+
+        page.press("Down")
+        page.press("Return", settle=0.5)
+        page.press("Return", settle=2.5)
+        fps, changed, cpu = measure(page, root, seconds)
+        print(f"maze, standing: {fps:.1f} frames/s  goal >= 58 ({changed:.1f} changed); "
+              f"browser {cpu:.1f} % of a core  goal <= 25 %")
+        # Walking into walls and along corridors: every step changes the frame.
+        moves = iter(["Right", "Down", "Left", "Up"] * 1000)
+        fps, changed, cpu = measure(page, root, seconds, lambda: page.press(next(moves), hold=0.3, settle=0))
+        print(f"maze, walking: {fps:.1f} frames/s  goal >= 58 ({changed:.1f} changed); "
+              f"browser {cpu:.1f} % of a core  goal <= 25 %")
+    finally:
+        browser.close()
+        server.close()
+
+
+if __name__ == "__main__":
+    main()

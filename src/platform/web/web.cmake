@@ -1,0 +1,93 @@
+# The browser build: the same game over the SDL platform, with web/ in place of the
+# desktop's frame pacing, lookups and single-copy lock, linked against the WebAssembly
+# libraries that tools/deps/web.sh builds. Everything the page needs lands in web/.
+set(ORVANDEL_WEB_DEPS "" CACHE PATH "Prefix of the WebAssembly SDL2 libraries (tools/deps/web.sh prints it)")
+set(ORVANDEL_WEB_ASSETS "" CACHE PATH "A desktop build's game folder, with the generated pictures and sounds")
+set(ORVANDEL_FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf CACHE FILEPATH "The face to cut down")
+set(ORVANDEL_FONT_COPYRIGHT /usr/share/doc/fonts-ipafont-gothic/copyright CACHE FILEPATH "Its licence")
+foreach(needed ORVANDEL_WEB_DEPS ORVANDEL_WEB_ASSETS)
+  if(NOT IS_DIRECTORY "${${needed}}")
+    message(FATAL_ERROR "${needed} must name a folder (see package.sh)")
+  endif()
+endforeach()
+find_program(PYTHON /usr/bin/python3 REQUIRED)
+find_program(OGGENC oggenc REQUIRED)
+
+set(WEB_DIR ${CMAKE_BINARY_DIR}/web)
+set(STAGE ${CMAKE_BINARY_DIR}/stage)
+set(WEB_SRC ${CMAKE_SOURCE_DIR}/src/platform/web)
+
+file(GLOB SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/sdl/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/sdl/posix/*.cpp)
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_SRC}/*.cpp)
+# The desktop's ways of pacing, timing, finding files, keeping settings and locking,
+# replaced by web/'s.
+foreach(desktop_only frame_pacing posix/lookup posix/instance_lock time posix/config_folder)
+  list(REMOVE_ITEM SDL_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/sdl/${desktop_only}.cpp)
+endforeach()
+add_library(orvandel_platform_web OBJECT ${SDL_SOURCES} ${WEB_SOURCES})
+target_link_libraries(orvandel_platform_web PUBLIC orvandel_platform)
+target_include_directories(orvandel_platform_web SYSTEM PUBLIC
+  ${ORVANDEL_WEB_DEPS}/include/SDL2 ${ORVANDEL_WEB_DEPS}/include)
+# By path: emscripten's own ports cannot be fetched here. Order matters for static links.
+target_link_libraries(orvandel_platform_web PUBLIC
+  ${ORVANDEL_WEB_DEPS}/lib/libSDL2_ttf.a ${ORVANDEL_WEB_DEPS}/lib/libharfbuzz.a ${ORVANDEL_WEB_DEPS}/lib/libfreetype.a
+  ${ORVANDEL_WEB_DEPS}/lib/libSDL2_mixer.a ${ORVANDEL_WEB_DEPS}/lib/libSDL2_image.a
+  ${ORVANDEL_WEB_DEPS}/lib/libSDL2.a)
+
+# What the game reads, at the paths it names: pictures, the effects, the music as OGG,
+# the cut face with its licence.
+file(GLOB_RECURSE TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+set(FONT ${STAGE}/fonts/orvandel_gothic.ttf)
+set(FONT_LICENCE ${STAGE}/fonts/LICENSE.txt)
+set(FONT_NOTE ${STAGE}/fonts/README.txt)
+add_custom_command(OUTPUT ${FONT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
+  COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${ORVANDEL_FONT} ${FONT}
+    ${WEB_SRC}/page/index.html ${TEXT_SOURCES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${WEB_SRC}/page/index.html ${TEXT_SOURCES}
+  COMMENT "Cutting the face down to the game's characters" VERBATIM)
+add_custom_command(OUTPUT ${FONT_LICENCE} ${FONT_NOTE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
+  COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/font_licence.py ${ORVANDEL_FONT_COPYRIGHT} ${FONT_LICENCE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/web/font_note.txt ${FONT_NOTE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/font_licence.py ${CMAKE_SOURCE_DIR}/tools/web/font_note.txt
+  VERBATIM)
+set(MUSIC ${STAGE}/sounds/music/loop_16.ogg)
+# A fixed stream serial keeps the file the same from build to build.
+add_custom_command(OUTPUT ${MUSIC}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/sounds/music
+  COMMAND ${OGGENC} --quiet --serial 1 -q 1 -o ${MUSIC} ${ORVANDEL_WEB_ASSETS}/sounds/music/loop_16.wav
+  DEPENDS ${ORVANDEL_WEB_ASSETS}/sounds/music/loop_16.wav
+  COMMENT "Encoding the music for the page" VERBATIM)
+set(STAGED_COPIES ${STAGE}/graphics/system/title.bmp)
+add_custom_command(OUTPUT ${STAGED_COPIES}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${ORVANDEL_WEB_ASSETS}/graphics ${STAGE}/graphics
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${ORVANDEL_WEB_ASSETS}/sounds/sound_effect
+    ${STAGE}/sounds/sound_effect
+  DEPENDS ${ORVANDEL_WEB_ASSETS}/graphics/system/title.bmp
+  VERBATIM)
+add_custom_target(web_stage DEPENDS ${FONT} ${FONT_LICENCE} ${FONT_NOTE} ${MUSIC} ${STAGED_COPIES})
+
+add_executable(orvandel ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+target_link_libraries(orvandel PRIVATE orvandel_app orvandel_platform_web)
+add_dependencies(orvandel web_stage)
+set_target_properties(orvandel PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_DIR}
+  LINK_DEPENDS "${WEB_SRC}/link.rsp;${WEB_SRC}/page/pre.js;${WEB_SRC}/page/index.html;${FONT};${MUSIC};${STAGED_COPIES}")
+target_link_options(orvandel PRIVATE
+  # Only our own direct calls wait (web/: frames, sleeps, the lock, the storage); SDL's
+  # waits are switched off in pre.js, so no call through a pointer needs to unwind.
+  -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -lidbfs.js
+  # SDL's audio needs two of emscripten's JS helpers, whose names start with a '$' that
+  # the generators would escape away: a response file passes them as they are.
+  @${WEB_SRC}/link.rsp
+  --pre-js ${WEB_SRC}/page/pre.js
+  --preload-file ${STAGE}@/)
+
+# The page around it, and the face's licence beside the files a player downloads.
+add_custom_command(TARGET orvandel POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_SRC}/page/index.html ${WEB_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/graphics/icon/orvandel_64.png ${WEB_DIR}/icon.png
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LICENCE} ${FONT_NOTE} ${WEB_DIR}/fonts
+  VERBATIM)
