@@ -41,14 +41,9 @@ for p in googletest g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev; do
 done
 key_text+=" ${common[*]} ${sdl_flags[*]} ${freetype_flags[*]} ${harfbuzz_flags[*]} ${image_flags[*]} ${mixer_flags[*]}"
 key_text+=" ${ttf_flags[*]} ${gtest_flags[*]} $(sha256sum < "$repo/cmake/mingw-w64.cmake")"
-key=$(printf '%s' "$key_text" | sha256sum | cut -c1-16)
-cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/orvandel-deps
-prefix=$cache_root/windows-$key
-mkdir -p "$cache_root"
-
 # One builder at a time; a prefix without its stamp is a build that was cut short.
-exec 9>"$prefix.lock"
-flock 9
+. "$deps/cache.sh"
+cache_folder windows "$key_text"
 if [ ! -f "$prefix/built" ]; then
   started=$(date +%s)
   work=$prefix.work
