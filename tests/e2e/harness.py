@@ -36,8 +36,8 @@ def free_display():
 class Desktop:
     """An Xvfb screen with a window manager; the game needs one for focus."""
 
-    def __init__(self, game_dir, size=(1024, 768)):
-        self.wine = wine_runner(game_dir)
+    def __init__(self, game_dir=None, size=(1024, 768)):
+        self.wine = wine_runner(game_dir) if game_dir else None
         self.name = free_display()
         self.size = size
         self.xvfb = subprocess.Popen(["Xvfb", self.name, "-screen", "0", f"{size[0]}x{size[1]}x24", "-noreset", "-nolisten", "tcp"],
