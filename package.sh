@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes what a player downloads, into dist/:
-#   ./package.sh deb    dist/orvandel_<version>_amd64.deb, the Debian package
-#   ./package.sh web    dist/web/: index.html and its files, the game as WebAssembly
+#   ./package.sh deb       dist/orvandel_<version>_amd64.deb, the Debian package
+#   ./package.sh web       dist/web/: index.html and its files, the game as WebAssembly
+#   ./package.sh windows   dist/orvandel-<version>-windows-x64.zip, the Windows game
 set -euo pipefail
 cd "$(dirname "$0")"
-usage() { echo "usage: ./package.sh deb|web" >&2; exit 2; }
+usage() { echo "usage: ./package.sh deb|web|windows" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 mkdir -p dist
 case "$1" in
@@ -36,6 +37,34 @@ case "$1" in
     rm -rf dist/web
     cp -r build-web/web dist/web
     echo "dist/web: $(du -sh dist/web | cut -f1) ($(find dist/web -type f | wc -l) files)"
+    ;;
+  windows)
+    # The folder the test command builds and tests too, so that the zip holds what was tested.
+    tools/build_windows.sh build-windows Release orvandel orvandel_font >/dev/null
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+    deps=$(tools/deps/windows.sh)
+    stage=build-windows/zip
+    rm -rf "$stage"
+    mkdir -p "$stage/orvandel/licenses"
+    game=build-windows/game
+    # Statically linked: one .exe that runs as unpacked, with no DLL to go missing or be
+    # found in another version on the player's PATH.
+    x86_64-w64-mingw32-strip -o "$stage/orvandel/orvandel.exe" "$game/orvandel.exe"
+    cp -r "$game/graphics" "$game/sounds" "$game/ipag.ttf" LICENSE "$stage/orvandel/"
+    # The font's licence goes with it (its Article 3.2): the text from Debian's copyright,
+    # the stanza that holds it rather than the Files: line that names it.
+    licence=$stage/orvandel/IPA_Font_License_Agreement_v1.0.txt
+    awk '/^License: IPA-1/ {on = 1; next} on && /^ / {sub(/^ /, ""); if ($0 == ".") $0 = ""; print; n++; next}
+      on {if (n) exit; on = 0}' /usr/share/doc/fonts-ipafont-gothic/copyright > "$licence"
+    grep -q "IPA Font License Agreement v1.0" "$licence" || { echo "no IPA font licence text" >&2; exit 1; }
+    cp "$deps"/licenses/* "$stage/orvandel/licenses/"
+    # The MinGW-w64 runtime and winpthreads are linked in as well.
+    cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/orvandel/licenses/mingw-w64.copyright"
+    sed "s/@VERSION@/$version/" tools/windows/README.txt | sed 's/$/\r/' > "$stage/orvandel/README.txt"
+    zip_file=dist/orvandel-$version-windows-x64.zip
+    rm -f "$zip_file"
+    (cd "$stage" && zip -qr -X -9 "../../$zip_file" orvandel)
+    echo "$zip_file"
     ;;
   *) usage ;;
 esac

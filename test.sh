@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test layer (units and scenarios over the fake platform,
 # the real platform headless, the generated assets, the game end to end under Xvfb, the
-# Debian package), builds the browser game and plays it in headless Chromium, then fuzzes
-# the record files briefly and runs the units and scenarios again under AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# Debian package), builds the browser game and plays it in headless Chromium, the same
+# for the Windows game under Wine, then fuzzes the record files briefly and runs the units
+# and scenarios again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps/test.sh
@@ -18,6 +18,9 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 tools/test_web.sh
+
+# The Windows game: cross-compiled with mingw-w64, its units, scenarios and e2e under Wine.
+tools/test_windows.sh
 
 # Any bytes as a record file, read and counted under libFuzzer with the sanitizers on.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

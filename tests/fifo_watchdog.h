@@ -9,8 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
+// Opens the named pipe at path for reading and writing at once: never blocks, and wakes a
+// reader waiting for a writer. Nothing where no pipe is there (tests/posix or tests/windows).
+void wake_fifo_reader(const std::string& path);
 
 struct FifoWatchdog {
     explicit FifoWatchdog(std::vector<std::string> fifos, int patience_ms = 3000)
@@ -21,12 +22,8 @@ struct FifoWatchdog {
                 return;
             fired = true;
             while (!wake.wait_for(lock, std::chrono::milliseconds(20), [this] { return done; })) {
-                for (const std::string& fifo : fifos) {
-                    // Read and write at once: never blocks, and wakes a reader waiting for a writer.
-                    const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
-                    if (fd >= 0)
-                        close(fd);
-                }
+                for (const std::string& fifo : fifos)
+                    wake_fifo_reader(fifo);
             }
         });
     }

@@ -434,8 +434,54 @@ TEST(Generation, GivesTheSameBytesEveryRun)
         EXPECT_TRUE(built == read_bytes(entry.path().string()));
         ++compared;
     }
-    EXPECT_EQ(compared, 15);
+    EXPECT_EQ(compared, 16);
     std::filesystem::remove_all(again);
+}
+
+// The Windows build's resource: the same three gems, pixel for pixel, as 32-bit bitmaps.
+TEST_F(Assets, WindowsIconHoldsTheSameThreeGems)
+{
+    const std::string ico = read_bytes(game_dir + "/graphics/icon/orvandel.ico");
+    const auto number = [&](std::size_t at, int bytes) {
+        std::uint32_t value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value << 8 | static_cast<std::uint8_t>(ico.at(at + i));
+        return value;
+    };
+    ASSERT_GE(ico.size(), 6u);
+    EXPECT_EQ(number(0, 2), 0u);
+    EXPECT_EQ(number(2, 2), 1u) << "an icon, not a cursor";
+    ASSERT_EQ(number(4, 2), 3u);
+    const int sizes[] = {64, 48, 32};
+    for (int i = 0; i < 3; ++i) {
+        const int size = sizes[i];
+        SCOPED_TRACE(size);
+        const std::size_t entry = 6 + 16 * i;
+        EXPECT_EQ(number(entry, 1), static_cast<std::uint32_t>(size));
+        EXPECT_EQ(number(entry + 1, 1), static_cast<std::uint32_t>(size));
+        EXPECT_EQ(number(entry + 6, 2), 32u);
+        const std::size_t bitmap = number(entry + 12, 4);
+        const std::size_t mask_bytes = static_cast<std::size_t>((size + 31) / 32 * 4) * size;
+        ASSERT_EQ(number(entry + 8, 4), 40 + 4u * size * size + mask_bytes);
+        ASSERT_LE(bitmap + number(entry + 8, 4), ico.size());
+        EXPECT_EQ(number(bitmap, 4), 40u);
+        EXPECT_EQ(number(bitmap + 4, 4), static_cast<std::uint32_t>(size));
+        EXPECT_EQ(number(bitmap + 8, 4), static_cast<std::uint32_t>(2 * size)) << "colour and mask rows";
+        EXPECT_EQ(number(bitmap + 14, 2), 32u);
+
+        const Picture png = load("graphics/icon/orvandel_" + std::to_string(size) + ".png");
+        ASSERT_EQ(png.width, size);
+        int differing = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                // Bottom-up rows of blue, green, red, alpha.
+                const std::size_t at = bitmap + 40 + 4 * (static_cast<std::size_t>(size - 1 - y) * size + x);
+                const Rgba want = png.pixels[static_cast<std::size_t>(y) * size + x];
+                differing += number(at, 1) != want.b || number(at + 1, 1) != want.g ||
+                             number(at + 2, 1) != want.r || number(at + 3, 1) != want.a;
+            }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace

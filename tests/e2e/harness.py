@@ -1,4 +1,7 @@
-"""Runs the built game under Xvfb with openbox and drives it like a player with xdotool."""
+"""Runs the built game under Xvfb with openbox and drives it like a player with xdotool.
+A game folder holding orvandel.exe is the Windows game: it runs under Wine through the
+runner named by ORVANDEL_WINE, in that runner's prefix."""
+import getpass
 import os
 import shutil
 import subprocess
@@ -16,6 +19,13 @@ def log(message):
     print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
 
 
+def wine_runner(game_dir):
+    """The Wine runner when game_dir holds the Windows game, else None."""
+    if os.path.exists(os.path.join(game_dir, "orvandel.exe")):
+        return os.environ["ORVANDEL_WINE"]
+    return None
+
+
 def free_display():
     for n in range(90, 200):
         if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
@@ -26,7 +36,8 @@ def free_display():
 class Desktop:
     """An Xvfb screen with a window manager; the game needs one for focus."""
 
-    def __init__(self, size=(1024, 768)):
+    def __init__(self, game_dir=None, size=(1024, 768)):
+        self.wine = wine_runner(game_dir) if game_dir else None
         self.name = free_display()
         self.size = size
         self.xvfb = subprocess.Popen(["Xvfb", self.name, "-screen", "0", f"{size[0]}x{size[1]}x24", "-noreset", "-nolisten", "tcp"],
@@ -46,6 +57,25 @@ class Desktop:
             time.sleep(0.05)
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
+        if self.wine:
+            self.start_wine()
+
+    def start_wine(self):
+        """A ready prefix and a wineserver kept running, so each start takes a second, not
+        ten; the records of earlier runs are removed."""
+        run = lambda *args: subprocess.run([self.wine, *args], env=self.env, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+        # A server already kept running (by tools/test_windows.sh) is left to its owner.
+        self.own_wineserver = run("wineserver", "-p").returncode == 0
+        run("wineboot", "--init")
+        prefix = subprocess.run([self.wine, "prefix"], env=self.env, capture_output=True, text=True).stdout.strip()
+        self.player_folder = os.path.join(prefix, "drive_c", "users", getpass.getuser(), "AppData", "Roaming",
+                                          "orvandel")
+        shutil.rmtree(self.player_folder, ignore_errors=True)
+
+    def records(self, game):
+        """The folder where the game keeps its records."""
+        return os.path.join(self.player_folder if self.wine else game.work, "save_data")
 
     def x(self):
         if not hasattr(self, "_x"):
@@ -55,6 +85,9 @@ class Desktop:
     def close(self):
         if hasattr(self, "_x"):
             self._x.close()
+        if self.wine and self.own_wineserver:
+            subprocess.run([self.wine, "wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
         for p in (self.wm, self.xvfb):
             p.terminate()
             try:
@@ -92,6 +125,9 @@ class Game:
         stands."""
         self.desktop = desktop
         self.work = work or tempfile.mkdtemp(prefix="orvandel-e2e-")
+        if command is None and desktop.wine:
+            # The Windows game finds its pictures and sounds beside the .exe.
+            command = [desktop.wine, os.path.join(game_dir, "orvandel.exe")]
         if command is None:
             command = [os.path.join(game_dir, "orvandel"), *args]
             for sub in ("graphics", "sounds"):
@@ -102,7 +138,9 @@ class Game:
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.window = None
 
-    def wait_for_window(self, timeout=10):
+    def wait_for_window(self, timeout=None):
+        # Wine's first window of a run takes several seconds.
+        timeout = timeout or (30 if self.desktop.wine else 10)
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             found = self.desktop.windows()
@@ -132,9 +170,14 @@ class Game:
         g = self.desktop.x().create_resource_object("window", self.window).get_geometry()
         return g.width, g.height
 
-    def press(self, key, hold=0.06, settle=0.25):
+    def press(self, key, hold=None, settle=0.25):
         """A real press through the X server's test extension: down, held a moment, up;
-        then time for the frame to be drawn."""
+        then time for the frame to be drawn. Under Wine on a busy machine one frame can
+        outlast a short tap, which the game then never sees held: there the menus' taps
+        are held longer (they do not repeat), except a timed press (settle 0), whose
+        timing starts when it is let go."""
+        if hold is None:
+            hold = 0.15 if self.desktop.wine and settle > 0 else 0.06
         d = self.desktop.x()
         code = d.keysym_to_keycode(XK.string_to_keysym(key))
         xtest.fake_input(d, X.KeyPress, code)
@@ -234,7 +277,7 @@ def main(test, size=(1024, 768)):
     """Runs test(desktop, game_dir) on a screen of this size and turns its outcome into an
     exit code for CTest."""
     game_dir = os.path.abspath(sys.argv[1])
-    desktop = Desktop(size)
+    desktop = Desktop(game_dir, size)
     try:
         test(desktop, game_dir)
     except AssertionError as e:

@@ -159,7 +159,7 @@ def walk_to_goal(game, pictures):
 def test(desktop, game_dir):
     pictures = Pictures(game_dir)
     game = Game(desktop, game_dir)
-    record = os.path.join(game.work, "save_data", "level_1_times.txt")
+    record = os.path.join(desktop.records(game), "level_1_times.txt")
     t0 = time.monotonic()
 
     def step(message):
@@ -221,6 +221,7 @@ def test(desktop, game_dir):
     step("Enter: back on the title, on the journey entry")
 
     game.press("Down")
+    wait_for(game, "title on the records entry after the clear", title_on(2))
     game.press("Return", settle=0)
     wait_for(game, "records after the clear", records_shown)
     after = record_lines(game.screenshot("/tmp/orvandel-e2e-records-after.png"))

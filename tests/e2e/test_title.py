@@ -26,7 +26,7 @@ def test(desktop, game_dir):
     desktop.xdotool("windowminimize", "--sync", str(game.window))
     assert desktop.windows() == [], "the minimised window is still shown"
     second = Game(desktop, game_dir, work=game.work)
-    code = second.wait_exit(5)
+    code = second.wait_exit(15 if desktop.wine else 5)
     assert code == 255, f"a second copy exits with 255, not {code}"
     errors = second.process.stderr.read().decode().splitlines()
     assert len(errors) == 1 and "another copy" in errors[0], f"the second copy said {errors}"

@@ -3,8 +3,9 @@
 
 Floors, lowest first: platform < core < maze, records < screens < app. A file may include
 its own floor and the floors below; maze and records stand side by side and see neither
-each other. Within platform, the shared pieces see only the headers, and only sdl/ and
-web/ (the browser's pieces beside it) may include SDL itself.
+each other. Within platform, the shared pieces (and posix/ or windows/, the system's own)
+see only the headers, and only sdl/ (with its posix/ and windows/) and web/ (the browser's
+pieces beside it) may include SDL itself.
 """
 import pathlib
 import re

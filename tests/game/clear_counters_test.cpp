@@ -14,10 +14,6 @@
 #include <optional>
 #include <random>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -58,9 +54,7 @@ TEST_F(ClearCounters, FirstClearCreatesTheFolderAndAFileOfOne)
 {
     ASSERT_FALSE(file_exists("save_data"));
     EXPECT_FALSE(record_clear(0));
-    struct stat st;
-    ASSERT_EQ(stat("save_data", &st), 0);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_TRUE(std::filesystem::is_directory("save_data"));
     EXPECT_EQ(file_bytes(record_paths[0]).size(), 2u);
     EXPECT_EQ(stored_text(record_paths[0]), "1");
     EXPECT_EQ(folder_names("save_data"), std::vector<std::string>{"level_1_times.txt"});
@@ -101,7 +95,7 @@ TEST_F(ClearCounters, WhatAFileHoldsWhatTheScreenShowsAndWhatTheNextClearStores)
         SCOPED_TRACE(c.name);
         start_case();
         const int course = row++ % 3;
-        ASSERT_EQ(mkdir("save_data", 0777), 0);
+        ASSERT_TRUE(std::filesystem::create_directory("save_data"));
         // The other two courses hold counts of their own, which must stay byte for byte.
         for (int other = 0; other < 3; ++other)
             if (other != course)
@@ -133,43 +127,49 @@ TEST_F(ClearCounters, AClearThatCannotBeStoredLeavesEverythingAsItWas)
         std::function<void()> setup;
         std::string path;  // what must stay as it was
         std::int32_t shown;
-        bool limit_file_size;
+        bool writes_fail;
+        bool link_or_pipe = false;
     };
     const auto record_of_41 = [] {
-        ASSERT_EQ(mkdir("save_data", 0777), 0);
+        ASSERT_TRUE(std::filesystem::create_directory("save_data"));
         put_file(record_paths[0], scrambled("41"));
     };
     const Case cases[] = {
-        {"the file size limit is reached", record_of_41, record_paths[0], 41, true},
+        {"the record cannot be replaced", record_of_41, record_paths[0], 41, true},
         {"save_data is a regular file", [] { put_file("save_data", "not a folder"); }, "save_data", 0, false},
         {"the record path is a folder",
          [] {
-             ASSERT_EQ(mkdir("save_data", 0777), 0);
-             ASSERT_EQ(mkdir(record_paths[0].c_str(), 0777), 0);
+             ASSERT_TRUE(std::filesystem::create_directory("save_data"));
+             ASSERT_TRUE(std::filesystem::create_directory(record_paths[0]));
          },
          record_paths[0], 0, false},
         {"the record path is a link to itself",
          [] {
-             ASSERT_EQ(mkdir("save_data", 0777), 0);
-             ASSERT_EQ(symlink("level_1_times.txt", record_paths[0].c_str()), 0);
+             ASSERT_TRUE(std::filesystem::create_directory("save_data"));
+             make_link("level_1_times.txt", record_paths[0]);
          },
-         record_paths[0], 0, false},
+         record_paths[0], 0, false, true},
         {"the record path is a named pipe",
          [] {
-             ASSERT_EQ(mkdir("save_data", 0777), 0);
-             ASSERT_EQ(mkfifo(record_paths[0].c_str(), 0600), 0);
+             ASSERT_TRUE(std::filesystem::create_directory("save_data"));
+             make_named_pipe(record_paths[0]);
          },
-         record_paths[0], 0, false},
+         record_paths[0], 0, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.link_or_pipe && !why_no_links_or_pipes().empty()) {
+            std::printf("skipped \"%s\": %s\n", c.name, why_no_links_or_pipes().c_str());
+            continue;
+        }
         start_case();
         c.setup();
         const std::string before = file_bytes(c.path);
         const std::vector<std::string> names = folder_names("save_data");
         FifoWatchdog watchdog({folder + "/" + record_paths[0]});
 
-        const bool failed = c.limit_file_size ? with_full_disk([] { return record_clear(0); }) : record_clear(0);
+        const bool failed =
+            c.writes_fail ? with_writes_failing(c.path, [] { return record_clear(0); }) : record_clear(0);
         EXPECT_TRUE(failed);
         EXPECT_EQ(file_bytes(c.path), before);
         EXPECT_EQ(folder_names("save_data"), names);
@@ -180,14 +180,17 @@ TEST_F(ClearCounters, AClearThatCannotBeStoredLeavesEverythingAsItWas)
 
 TEST_F(ClearCounters, ACountThatCannotBeReadIsNotOverwritten)
 {
+    if (!why_files_stay_readable().empty())
+        GTEST_SKIP() << why_files_stay_readable();
     // Write-only, in a folder where anyone may create and rename files: only the missing
     // read permission stands between the clear and a record of 1 over the count.
-    ASSERT_EQ(chmod(".", 0777), 0);
-    ASSERT_EQ(mkdir("save_data", 0777), 0);
-    ASSERT_EQ(chmod("save_data", 0777), 0);
+    using std::filesystem::perms;
+    std::filesystem::permissions(".", perms::all);
+    ASSERT_TRUE(std::filesystem::create_directory("save_data"));
+    std::filesystem::permissions("save_data", perms::all);
     put_file(record_paths[0], scrambled("41"));
-    ASSERT_EQ(chmod(record_paths[0].c_str(), 0222), 0);
-    const int status = in_unprivileged_child([] {
+    std::filesystem::permissions(record_paths[0], perms::owner_write | perms::group_write | perms::others_write);
+    const int status = with_permissions_binding([] {
         if (!record_clear(0))
             return 1;
         return read_clear_count(0) == 0 ? 0 : 2;
@@ -202,10 +205,12 @@ TEST_F(ClearCounters, AHugeRecordIsCountedInLittleMemory)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer cannot run under an address-space limit";
 #else
+    if (!why_no_child_processes().empty())
+        GTEST_SKIP() << why_no_child_processes();
     // A count of four million digits: only its first bytes are read, so the clear needs no
     // buffer of the file's 8 MB. It shows 2147483647 and is stored at the cap. The file is
     // written in blocks, so that no freed buffer of its size is left for the child to reuse.
-    ASSERT_EQ(mkdir("save_data", 0777), 0);
+    ASSERT_TRUE(std::filesystem::create_directory("save_data"));
     const std::string block = scrambled(std::string(64, '9'));
     const int blocks = 1 << 16;
     {
@@ -214,32 +219,17 @@ TEST_F(ClearCounters, AHugeRecordIsCountedInLittleMemory)
             out << block;
     }
     EXPECT_EQ(read_clear_count(0), 2147483647);
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // Room for the little a clear needs, not for a buffer of the file's 8 MB.
-        long pages = 0;
-        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(statm, "%ld", &pages) != 1)
-                pages = 0;
-            std::fclose(statm);
-        }
-        const rlim_t limit = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (2 << 20);
-        const rlimit small{limit, limit};
-        if (pages == 0 || setrlimit(RLIMIT_AS, &small) != 0)
-            _exit(3);
-        _exit(record_clear(0) ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not counted; 3: no limit set";
+    // Room for the little a clear needs, not for a buffer of the file's 8 MB.
+    const int status = with_little_memory([] { return record_clear(0) ? 1 : 0; });
+    EXPECT_EQ(status, 0) << "1: not counted; 3: no limit set";
     EXPECT_EQ(stored_text(record_paths[0]), "99999999");
 #endif
 }
 
 TEST_F(ClearCounters, KilledMidClearTheCountStaysValidAndNeverGoesBack)
 {
+    if (!why_no_child_processes().empty())
+        GTEST_SKIP() << why_no_child_processes();
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
@@ -249,16 +239,7 @@ TEST_F(ClearCounters, KilledMidClearTheCountStaysValidAndNeverGoesBack)
 
     std::int32_t last = 0;
     for (int kill_number = 0; kill_number < 150; ++kill_number) {
-        std::fflush(stdout);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0)
-            for (;;)
-                (void)record_clear(course);
-        usleep(static_cast<useconds_t>(moment_us(random)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        run_then_kill([&] { (void)record_clear(course); }, moment_us(random));
 
         int error = 0;
         const std::unique_ptr<char[]> text = read_scrambled_text(path.c_str(), &error);

@@ -135,8 +135,13 @@ TEST_F(Game, OpensWithTheRememberedWindowAndKeepsWhatThePlayerLeftItAt)
     EXPECT_EQ(run_game(), 0);
     EXPECT_EQ(scale_shown, 3);
     EXPECT_EQ(mode_shown, 0) << "full screen from the first frame";
-    std::ifstream in(config / "settings.txt");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "# kept\nscale=2\nfullscreen=0\nlanguage=ja\n");
+    std::string saved;
+    {
+        // Closed before the folder goes: Windows cannot remove a file that is open.
+        std::ifstream in(config / "settings.txt");
+        saved.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(saved, "# kept\nscale=2\nfullscreen=0\nlanguage=ja\n");
     std::filesystem::remove_all(config);
 }
 

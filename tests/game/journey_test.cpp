@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <functional>
 
-#include <sys/stat.h>
 
 using fake::Input;
 using fake::Op;
@@ -178,8 +177,8 @@ TEST_F(Journey, AClearThatCannotBeSavedIsToldToThePlayer)
         {"save_data is a regular file", [] { put_file("save_data", "not a folder"); }, false, false},
         {"the record is a folder",
          [] {
-             ASSERT_EQ(mkdir("save_data", 0777), 0);
-             ASSERT_EQ(mkdir("save_data/level_1_times.txt", 0777), 0);
+             ASSERT_TRUE(std::filesystem::create_directory("save_data"));
+             ASSERT_TRUE(std::filesystem::create_directory("save_data/level_1_times.txt"));
          },
          false, false},
         {"the disk is full", [] {}, true, false},
@@ -193,7 +192,7 @@ TEST_F(Journey, AClearThatCannotBeSavedIsToldToThePlayer)
         fake::state().inputs = {{key_enter}, {key_enter}};
         testing::internal::CaptureStderr();
         if (c.full_disk)
-            with_full_disk([] {
+            with_writes_failing("save_data/level_1_times.txt", [] {
                 run_journey();
                 return true;
             });

@@ -18,11 +18,40 @@
 #include <string>
 #include <vector>
 
-#include <grp.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+// What differs between systems is in posix/ or windows/ beside this file.
+
+// A new, empty folder of our own under the system's temporary folder.
+std::string make_temp_folder();
+// Runs write while the record at path cannot be replaced: on POSIX no file may grow (as on
+// a full disk, even for root); on Windows another program holds it open without sharing,
+// as a virus scanner or a backup tool may. Gives what write gave.
+bool with_writes_failing(const std::string& path, const std::function<bool()>& write);
+// Runs body where permission bits bind (a child process as nobody when we are root, on
+// POSIX; in this process on Windows, where the read-only attribute binds for everyone) and
+// gives its exit status, or -1 when it did not exit normally.
+int with_permissions_binding(const std::function<int()>& body);
+// As root, gives the file or folder to nobody, for whom with_permissions_binding runs, so
+// that its permission bits bind for the player who owns it; nothing otherwise.
+void hand_to_nobody(const std::string& path);
+// Why a file cannot be made unreadable to this test; empty where it can. Windows keeps
+// that in access lists, which Wine does not enforce.
+std::string why_files_stay_readable();
+// Why this system cannot run the child-process tests; empty where it can.
+std::string why_no_child_processes();
+// Runs body over and over in a child process and kills it after the given time.
+void run_then_kill(const std::function<void()>& body, int microseconds);
+// Runs body in a child with room only for the memory it has now and 2 MB more; its exit
+// status, 3 when no limit could be set, -1 when it did not exit normally.
+int with_little_memory(const std::function<int()>& body);
+// Why this test cannot make symbolic links or named pipes in a folder; empty where it can.
+// Windows' own pipes and devices are tested in windows/special_files_test.cpp.
+std::string why_no_links_or_pipes();
+// A symbolic link at name to target, and a named pipe at name (a failure when they cannot
+// be made).
+void make_link(const std::string& target, const std::string& name);
+void make_named_pipe(const std::string& name);
+// The error for a path that goes on through a regular file as if it were a folder.
+extern const int error_through_a_file;
 
 // Runs each test inside a new folder from mkdtemp and goes back afterwards.
 struct InTempFolder : ::testing::Test {
@@ -31,18 +60,15 @@ struct InTempFolder : ::testing::Test {
 
     void SetUp() override
     {
-        char cwd[PATH_MAX];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        home = cwd;
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvandel-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        ASSERT_EQ(chdir(folder.c_str()), 0);
+        home = std::filesystem::current_path().string();
+        folder = make_temp_folder();
+        ASSERT_FALSE(folder.empty());
+        std::filesystem::current_path(folder);
     }
 
     void TearDown() override
     {
-        ASSERT_EQ(chdir(home.c_str()), 0);
+        std::filesystem::current_path(home);
         empty(folder);
         std::error_code ignored;
         std::filesystem::remove(folder, ignored);
@@ -51,8 +77,8 @@ struct InTempFolder : ::testing::Test {
     // Back in the test's folder with nothing in it, for the next case of a table.
     void start_case()
     {
-        ASSERT_EQ(chdir(folder.c_str()), 0);
-        ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+        std::filesystem::current_path(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         empty(folder);
     }
 
@@ -62,52 +88,30 @@ struct InTempFolder : ::testing::Test {
         std::error_code ignored;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path, ignored))
             if (!entry.is_symlink())
-                chmod(entry.path().c_str(), 0700);
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, ignored);
         for (const auto& entry : std::filesystem::directory_iterator(path, ignored))
             std::filesystem::remove_all(entry.path(), ignored);
     }
 };
 
-// Runs write with no file allowed to grow (SIGXFSZ ignored), so that every write fails with
-// EFBIG as on a full disk, even for root; gives what write gave.
-inline bool with_full_disk(const std::function<bool()>& write)
-{
-    rlimit saved{};
-    if (getrlimit(RLIMIT_FSIZE, &saved) != 0) {
-        ADD_FAILURE() << "getrlimit";
-        return false;
-    }
-    rlimit limited = saved;
-    limited.rlim_cur = 0;
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    if (setrlimit(RLIMIT_FSIZE, &limited) != 0) {
-        ADD_FAILURE() << "setrlimit";
-        std::signal(SIGXFSZ, old_handler);
-        return false;
-    }
-    const bool result = write();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old_handler);
-    return result;
-}
-
 inline bool file_exists(const std::string& path)
 {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
 }
 
 // The bytes of a regular file; what stands there instead when it is none.
 inline std::string file_bytes(const std::string& path)
 {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0)
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+    if (status.type() == std::filesystem::file_type::not_found)
         return "(missing)";
-    if (S_ISDIR(st.st_mode))
+    if (std::filesystem::is_directory(status))
         return "(folder)";
-    if (S_ISLNK(st.st_mode))
+    if (std::filesystem::is_symlink(status))
         return "(link to " + std::filesystem::read_symlink(path).string() + ")";
-    if (!S_ISREG(st.st_mode))
+    if (!std::filesystem::is_regular_file(status))
         return "(special)";
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -147,21 +151,4 @@ inline std::vector<std::string> folder_names(const std::string& path)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// Runs body in a child process where permission bits bind (as nobody when we are root)
-// and gives its exit status, or -1 when it did not exit normally.
-inline int in_unprivileged_child(const std::function<int()>& body)
-{
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(99);
-        _exit(body());
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
 }

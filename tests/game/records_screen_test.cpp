@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 using fake::Input;
 using fake::Op;
@@ -156,7 +155,7 @@ TEST_F(RecordsScreen, AHugeGemTotalIsShownAtItsTrueValue)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start_case();
-        ASSERT_EQ(mkdir("save_data", 0777), 0);
+        ASSERT_TRUE(std::filesystem::create_directory("save_data"));
         for (int course = 1; course <= 3; ++course)
             put_file("save_data/level_" + std::to_string(course) + "_times.txt", scrambled(c.stored));
         fake::reset();

@@ -11,8 +11,6 @@
 #include <cstring>
 #include <ctime>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -187,25 +185,30 @@ TEST_F(ScrambledFile, TellsAMissingFileFromOneThatCannotBeRead)
         const char* text;  // nullptr: nothing
         std::size_t count;
         const char* output;
+        bool link_or_pipe = false;
     };
     const Case cases[] = {
         {"readable", [] { put_file("r.txt", scrambled("5")); }, "r.txt", 0, "5", 3, ""},
         {"missing: nothing and one BEL", [] {}, "r.txt", ENOENT, nullptr, 0, "\a"},
         {"missing folder", [] {}, "none/r.txt", ENOENT, nullptr, 0, "\a"},
-        {"a folder", [] { mkdir("r.txt", 0700); }, "r.txt", EISDIR, nullptr, 0, "\a"},
-        {"through a regular file", [] { put_file("plain", "x"); }, "plain/r.txt", ENOTDIR, nullptr, 0, "\a"},
-        {"a link to itself", [] { ASSERT_EQ(symlink("r.txt", "r.txt"), 0); }, "r.txt", ELOOP, nullptr, 0, "\a"},
-        {"a named pipe", [] { ASSERT_EQ(mkfifo("r.txt", 0600), 0); }, "r.txt", EINVAL, nullptr, 0, "\a"},
+        {"a folder", [] { std::filesystem::create_directory("r.txt"); }, "r.txt", EISDIR, nullptr, 0, "\a"},
+        {"through a regular file", [] { put_file("plain", "x"); }, "plain/r.txt", error_through_a_file, nullptr, 0, "\a"},
+        {"a link to itself", [] { make_link("r.txt", "r.txt"); }, "r.txt", ELOOP, nullptr, 0, "\a", true},
+        {"a named pipe", [] { make_named_pipe("r.txt"); }, "r.txt", EINVAL, nullptr, 0, "\a", true},
         {"a link to a named pipe",
          [] {
-             ASSERT_EQ(mkfifo("pipe", 0600), 0);
-             ASSERT_EQ(symlink("pipe", "r.txt"), 0);
+             make_named_pipe("pipe");
+             make_link("pipe", "r.txt");
          },
-         "r.txt", EINVAL, nullptr, 0, "\a"},
-        {"a device", [] { ASSERT_EQ(symlink("/dev/null", "r.txt"), 0); }, "r.txt", EINVAL, nullptr, 0, "\a"},
+         "r.txt", EINVAL, nullptr, 0, "\a", true},
+        {"a device", [] { make_link("/dev/null", "r.txt"); }, "r.txt", EINVAL, nullptr, 0, "\a", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.link_or_pipe && !why_no_links_or_pipes().empty()) {
+            std::printf("skipped \"%s\": %s\n", c.name, why_no_links_or_pipes().c_str());
+            continue;
+        }
         start_case();
         c.setup();
         // Only regular files are read: a pipe must neither hang the open nor the read.
@@ -248,10 +251,12 @@ TEST_F(ScrambledFile, OnlyTheFirstBytesOfAHugeFileAreRead)
 
 TEST_F(ScrambledFile, AFileWithoutReadPermissionIsNotMissing)
 {
+    if (!why_files_stay_readable().empty())
+        GTEST_SKIP() << why_files_stay_readable();
     put_file("r.txt", scrambled("41"));
-    ASSERT_EQ(chmod("r.txt", 0), 0);
-    ASSERT_EQ(chmod(".", 0777), 0);
-    const int status = in_unprivileged_child([] {
+    std::filesystem::permissions("r.txt", std::filesystem::perms::none);
+    std::filesystem::permissions(".", std::filesystem::perms::all);
+    const int status = with_permissions_binding([] {
         int error = 0;
         const std::unique_ptr<char[]> text = read_scrambled_text("r.txt", &error);
         return text ? 1 : error == EACCES ? 0
@@ -267,19 +272,24 @@ TEST_F(ScrambledFile, AFailedWriteLeavesTheOldFileAndNoTemporary)
         const char* name;
         std::function<void()> setup;
         const char* path;
-        bool limit_file_size;
+        bool writes_fail;
+        bool link_or_pipe = false;
     };
     const Case cases[] = {
-        {"the file size limit is reached", [] { put_file("r.txt", scrambled("41")); }, "r.txt", true},
-        {"the record path is a folder", [] { mkdir("r.txt", 0700); }, "r.txt", false},
+        {"the file cannot be replaced", [] { put_file("r.txt", scrambled("41")); }, "r.txt", true},
+        {"the record path is a folder", [] { std::filesystem::create_directory("r.txt"); }, "r.txt", false},
         {"the folder is a regular file", [] { put_file("save", "old"); }, "save/r.txt", false},
         {"the folder is missing", [] {}, "none/r.txt", false},
-        {"a link into a missing folder", [] { ASSERT_EQ(symlink("gone/r.txt", "r.txt"), 0); }, "r.txt", false},
-        {"a link to itself", [] { ASSERT_EQ(symlink("r.txt", "r.txt"), 0); }, "r.txt", false},
-        {"the record path is a named pipe", [] { ASSERT_EQ(mkfifo("r.txt", 0600), 0); }, "r.txt", false},
+        {"a link into a missing folder", [] { make_link("gone/r.txt", "r.txt"); }, "r.txt", false, true},
+        {"a link to itself", [] { make_link("r.txt", "r.txt"); }, "r.txt", false, true},
+        {"the record path is a named pipe", [] { make_named_pipe("r.txt"); }, "r.txt", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.link_or_pipe && !why_no_links_or_pipes().empty()) {
+            std::printf("skipped \"%s\": %s\n", c.name, why_no_links_or_pipes().c_str());
+            continue;
+        }
         start_case();
         c.setup();
         const std::vector<std::string> names = folder_names(".");
@@ -287,12 +297,12 @@ TEST_F(ScrambledFile, AFailedWriteLeavesTheOldFileAndNoTemporary)
         const std::string old_save = file_bytes("save");
 
         const auto write = [&] { return write_scrambled_text(c.path, "42"); };
-        const bool failed = c.limit_file_size ? with_full_disk(write) : write();
+        const bool failed = c.writes_fail ? with_writes_failing("r.txt", write) : write();
         EXPECT_TRUE(failed);
         EXPECT_EQ(folder_names("."), names);
         EXPECT_EQ(file_bytes("r.txt"), old_bytes);
         EXPECT_EQ(file_bytes("save"), old_save);
-        if (c.limit_file_size) {
+        if (c.writes_fail) {
             EXPECT_EQ(stored_text("r.txt"), "41");
         }
     }
@@ -302,28 +312,29 @@ TEST_F(ScrambledFile, AFailedWriteLeavesTheOldFileAndNoTemporary)
 // replaces the link's target, atomically, in the target's own folder.
 TEST_F(ScrambledFile, AWriteGoesThroughALinkToItsTarget)
 {
+    if (!why_no_links_or_pipes().empty())
+        GTEST_SKIP() << why_no_links_or_pipes();
     struct Case {
         const char* name;
         std::function<void()> setup;
         const char* target;
     };
     const Case cases[] = {
-        {"a relative link", [] { ASSERT_EQ(symlink("synced/r.txt", "r.txt"), 0); }, "synced/r.txt"},
+        {"a relative link", [] { make_link("synced/r.txt", "r.txt"); }, "synced/r.txt"},
         {"a link to a link",
          [] {
-             ASSERT_EQ(symlink("synced/middle", "r.txt"), 0);
-             ASSERT_EQ(symlink("../elsewhere/r.txt", "synced/middle"), 0);
+             make_link("synced/middle", "r.txt");
+             make_link("../elsewhere/r.txt", "synced/middle");
          },
          "elsewhere/r.txt"},
-        {"an absolute link",
-         [this] { ASSERT_EQ(symlink((folder + "/elsewhere/r.txt").c_str(), "r.txt"), 0); }, "elsewhere/r.txt"},
+        {"an absolute link", [this] { make_link(folder + "/elsewhere/r.txt", "r.txt"); }, "elsewhere/r.txt"},
     };
     for (const Case& c : cases) {
         for (const bool target_there : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (target_there ? ", target there" : ", target missing"));
             start_case();
-            ASSERT_EQ(mkdir("synced", 0700), 0);
-            ASSERT_EQ(mkdir("elsewhere", 0700), 0);
+            ASSERT_TRUE(std::filesystem::create_directory("synced"));
+            ASSERT_TRUE(std::filesystem::create_directory("elsewhere"));
             c.setup();
             if (target_there)
                 put_file(c.target, scrambled("41"));
@@ -351,9 +362,10 @@ TEST_F(ScrambledFile, AReadOnlyFileIsLeftAsItWas)
 {
     // The folder would let a new file be renamed over it; the file itself says no.
     put_file("r.txt", scrambled("41"));
-    ASSERT_EQ(chmod("r.txt", 0444), 0);
-    ASSERT_EQ(chmod(".", 0777), 0);
-    const int status = in_unprivileged_child([] { return write_scrambled_text("r.txt", "42") ? 0 : 1; });
+    using std::filesystem::perms;
+    std::filesystem::permissions("r.txt", perms::owner_read | perms::group_read | perms::others_read);
+    std::filesystem::permissions(".", perms::all);
+    const int status = with_permissions_binding([] { return write_scrambled_text("r.txt", "42") ? 0 : 1; });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(stored_text("r.txt"), "41");
     EXPECT_EQ(folder_names("."), std::vector<std::string>{"r.txt"});
@@ -361,15 +373,21 @@ TEST_F(ScrambledFile, AReadOnlyFileIsLeftAsItWas)
 
 TEST_F(ScrambledFile, NeverWritesIntoANameThatIsAlreadyThere)
 {
-    // Links to a victim at every temporary name this process could pick: the writer must
-    // neither write through them nor replace them, and gives up rather than do so.
+    // Links to a victim at every temporary name this process could pick (files of their
+    // own where the system has no links): the writer must neither write through them nor
+    // replace them, and gives up rather than do so.
     put_file("victim", "untouched");
+    const bool links = why_no_links_or_pipes().empty();
     for (int serial = 0; serial < 5000; ++serial) {
         const std::string name = "r.txt." + std::to_string(getpid()) + "." + std::to_string(serial) + ".tmp";
-        ASSERT_EQ(symlink("victim", name.c_str()), 0);
+        if (links)
+            make_link("victim", name);
+        else
+            put_file(name, "untouched");
     }
     EXPECT_TRUE(write_scrambled_text("r.txt", "42"));
     EXPECT_EQ(file_bytes("victim"), "untouched");
+    EXPECT_EQ(file_bytes("r.txt." + std::to_string(getpid()) + ".0.tmp"), links ? "(link to victim)" : "untouched");
     EXPECT_FALSE(file_exists("r.txt"));
     EXPECT_EQ(folder_names(".").size(), 5001u);
 }

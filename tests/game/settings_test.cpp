@@ -18,7 +18,7 @@ struct SettingsFileTest : InTempFolder {
         fake::reset();
         config = folder + "/orvandel";
         path = config + "/settings.txt";
-        ASSERT_EQ(mkdir(config.c_str(), 0700), 0);
+        ASSERT_TRUE(std::filesystem::create_directory(config));
         fake::state().config_folder = config;
     }
 };
@@ -74,13 +74,16 @@ TEST(Settings, WritingBackKeepsEveryOtherLine)
 
 TEST_F(SettingsFileTest, MissingGarbageUnreadableOrUnwritableMeanDefaultsAndNothingLost)
 {
+    // Half the cases turn on permission bits that only POSIX has.
+    if (!why_files_stay_readable().empty())
+        GTEST_SKIP() << why_files_stay_readable();
     const Settings chosen{2, 1, "ja"};
     const std::string chosen_text = "scale=2\nfullscreen=1\nlanguage=ja\n";
     const std::string garbage(70 * 1024, '\x7f');
     const struct {
         const char* name;
         const char* content;  // nullptr: no file
-        mode_t file_mode, folder_mode;
+        int file_mode, folder_mode;
         bool folder_in_its_place;
         bool big_garbage;
         Settings read;
@@ -101,7 +104,7 @@ TEST_F(SettingsFileTest, MissingGarbageUnreadableOrUnwritableMeanDefaultsAndNoth
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         start_case();
-        ASSERT_EQ(mkdir(config.c_str(), 0700), 0);
+        ASSERT_TRUE(std::filesystem::create_directory(config));
         if (c.content) {
             put_file(path, c.content);
         }
@@ -109,7 +112,7 @@ TEST_F(SettingsFileTest, MissingGarbageUnreadableOrUnwritableMeanDefaultsAndNoth
             put_file(path, garbage);
         }
         if (c.folder_in_its_place) {
-            ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+            ASSERT_TRUE(std::filesystem::create_directory(path));
         }
         const std::string before = file_bytes(path);
         ASSERT_EQ(chmod(path.c_str(), c.folder_in_its_place ? 0700 : c.file_mode), c.content || c.big_garbage || c.folder_in_its_place ? 0 : -1);
@@ -117,11 +120,9 @@ TEST_F(SettingsFileTest, MissingGarbageUnreadableOrUnwritableMeanDefaultsAndNoth
         ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
         // The player owns the folder and the file; as root, that player is nobody, for
         // whom the permission bits bind.
-        if (geteuid() == 0) {
-            ASSERT_EQ(chown(config.c_str(), 65534, 65534), 0);
-            chown(path.c_str(), 65534, 65534);
-        }
-        const int status = in_unprivileged_child([&] {
+        hand_to_nobody(config);
+        hand_to_nobody(path);
+        const int status = with_permissions_binding([&] {
             const SettingsFile file = read_settings_file();
             const Settings read = parse_settings(file.text);
             ::testing::internal::CaptureStderr();

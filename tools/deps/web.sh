@@ -34,14 +34,9 @@ ttf_flags=(-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF)
 key_text="web $(echo $versions)"
 key_text+=" emscripten=$(dpkg-query -W -f='${Version}' emscripten)"
 key_text+=" ${common[*]} ${sdl_flags[*]} ${image_flags[*]} ${mixer_flags[*]} ${freetype_flags[*]} ${harfbuzz_flags[*]} ${ttf_flags[*]}"
-key=$(printf '%s' "$key_text" | sha256sum | cut -c1-16)
-cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/orvandel-deps
-prefix=$cache_root/web-$key
-mkdir -p "$cache_root"
-
 # One builder at a time; a half-built prefix (no stamp) is thrown away.
-exec 9>"$prefix.lock"
-flock 9
+. "$deps/cache.sh"
+cache_folder web "$key_text"
 if [ ! -f "$prefix/built" ]; then
   started=$(date +%s)
   rm -rf "$prefix" "$prefix.src"

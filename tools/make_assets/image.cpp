@@ -159,3 +159,73 @@ bool save_bmp(const Image& image, const std::string& path)
     SDL_FreeSurface(surface);
     return report(ok, path);
 }
+
+namespace {
+
+void put_le(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// One icon image: a bitmap header with twice the height (colour rows, then the mask rows),
+// BGRA rows bottom up, and an all-clear 1-bit mask, since the alpha already says it all.
+std::string icon_bitmap(const Image& image)
+{
+    const int mask_stride = (image.width + 31) / 32 * 4;
+    std::string out;
+    put_le(out, 40, 4);
+    put_le(out, image.width, 4);
+    put_le(out, image.height * 2, 4);
+    put_le(out, 1, 2);   // planes
+    put_le(out, 32, 2);  // bits per pixel
+    put_le(out, 0, 4);   // uncompressed
+    put_le(out, image.width * image.height * 4 + mask_stride * image.height, 4);
+    put_le(out, 0, 4);
+    put_le(out, 0, 4);
+    put_le(out, 0, 4);
+    put_le(out, 0, 4);
+    for (int y = image.height - 1; y >= 0; --y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * image.width + x;
+            const Rgb p = image.pixels[at];
+            out += static_cast<char>(p.b);
+            out += static_cast<char>(p.g);
+            out += static_cast<char>(p.r);
+            out += static_cast<char>(image.alpha.empty() ? 255 : image.alpha[at]);
+        }
+    out.append(static_cast<std::size_t>(mask_stride) * image.height, '\0');
+    return out;
+}
+
+}
+
+bool save_ico(const std::vector<Image>& images, const std::string& path)
+{
+    std::string header;
+    std::string data;
+    put_le(header, 0, 2);
+    put_le(header, 1, 2);  // an icon, not a cursor
+    put_le(header, static_cast<std::uint32_t>(images.size()), 2);
+    const std::size_t first_offset = 6 + 16 * images.size();
+    for (const Image& image : images) {
+        const std::string bitmap = icon_bitmap(image);
+        header += static_cast<char>(image.width & 0xFF);  // 0 means 256
+        header += static_cast<char>(image.height & 0xFF);
+        header += '\0';  // no palette
+        header += '\0';
+        put_le(header, 1, 2);
+        put_le(header, 32, 2);
+        put_le(header, static_cast<std::uint32_t>(bitmap.size()), 4);
+        put_le(header, static_cast<std::uint32_t>(first_offset + data.size()), 4);
+        data += bitmap;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool ok = file && std::fwrite(header.data(), 1, header.size(), file) == header.size() &&
+              std::fwrite(data.data(), 1, data.size(), file) == data.size();
+    if (file)
+        ok = std::fclose(file) == 0 && ok;
+    if (!ok)
+        std::fprintf(stderr, "make_assets: cannot write %s\n", path.c_str());
+    return ok;
+}

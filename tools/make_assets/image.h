@@ -48,3 +48,6 @@ bool contains_colour(const Image& image, int x, int y, int width, int height, Rg
 bool save_png(const Image& image, const std::string& path);
 bool save_jpg(const Image& image, const std::string& path, int quality);
 bool save_bmp(const Image& image, const std::string& path);
+// A Windows icon holding every image given (each at most 256 pixels square, with alpha),
+// as uncompressed 32-bit bitmaps, which every Windows and Wine reads.
+bool save_ico(const std::vector<Image>& images, const std::string& path);

@@ -92,6 +92,7 @@ bool make_message_window(const std::string& game_dir)
 
 bool make_window_icons(const std::string& game_dir)
 {
+    std::vector<Image> icons;
     for (int size : {64, 48, 32}) {
         Image icon = make_image(size, size, {0, 0, 0});
         icon.alpha.assign(static_cast<std::size_t>(size) * size, 0);
@@ -119,6 +120,8 @@ bool make_window_icons(const std::string& game_dir)
         const std::string name = "/graphics/icon/orvandel_" + std::to_string(size) + ".png";
         if (!save_png(icon, game_dir + name))
             return false;
+        icons.push_back(icon);
     }
-    return true;
+    // The same three in one file, for the Windows build's resource 1001.
+    return save_ico(icons, game_dir + "/graphics/icon/orvandel.ico");
 }

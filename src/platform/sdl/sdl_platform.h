@@ -28,6 +28,9 @@ void let_system_run();
 
 // Where this target keeps the face the game writes with: false when there is none.
 bool find_face(std::string& file, int& index);
+// Where that face comes from, in a few words, and what a player without it should do.
+const char* font_package();
+const char* font_remedy();
 // The file to play for the music the program names.
 std::string music_file(const char* path);
 
@@ -59,7 +62,7 @@ void release_sound();
 // Holds the music where it is, or lets it go on.
 void pause_music(bool paused);
 
-// The window icon: the game's own PNGs when present, else one drawn here.
+// The window icon: the program's own, as each system keeps it.
 void set_icon(SDL_Window* window);
 // What X11 takes that SDL does not set: every icon size at once. Nothing on other video
 // drivers.
@@ -71,3 +74,7 @@ bool take_instance_lock();
 bool take_raise_request();
 // Only for a start-up that failed after taking it.
 void release_instance_lock();
+
+// Makes the folder where the player's records belong the working folder, where the system
+// has one apart from the game's; the Linux launcher has already done so.
+void enter_player_folder();

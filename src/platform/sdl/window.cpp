@@ -76,14 +76,11 @@ void say_no_display()
 // nobody would see the box.
 void say_no_font()
 {
-    std::fprintf(stderr, "orvandel: no Japanese font: IPAGothic was not found or cannot be used "
-                         "(Debian: fonts-ipafont-gothic)\n");
+    std::fprintf(stderr, "orvandel: no Japanese font: IPAGothic was not found or cannot be used (%s)\n",
+                 font_package());
+    const std::string message = std::string("ORVANDEL cannot start: its Japanese font was not found.\n\n") + font_remedy();
     if (!headless_driver())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, settings.title.c_str(),
-                                 "ORVANDEL cannot start: its Japanese font was not found.\n\n"
-                                 "Install the IPAGothic font (on Debian and Ubuntu:\n"
-                                 "the package fonts-ipafont-gothic) and start the game again.",
-                                 nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, settings.title.c_str(), message.c_str(), nullptr);
 }
 
 // Another copy was started and turned away: show this one instead. Raising alone does not
@@ -505,6 +502,9 @@ int initialise_platform()
         std::fprintf(stderr, "orvandel: another copy is already running\n");
         return -1;
     }
+    enter_player_folder();
+    // main() is the program's own, not SDL's: there is nothing for SDL_main to prepare.
+    SDL_SetMainReady();
     if (!settings.log)
         SDL_LogSetOutputFunction(discard_log, nullptr);
     choose_renderer();

@@ -30,3 +30,12 @@ std::string music_file(const char* path)
         file.replace(file.size() - wav.size(), wav.size(), ".ogg");
     return file;
 }
+
+// The page's face is part of the page; should it go missing, the desktop's advice stands.
+const char* font_package() { return "Debian: fonts-ipafont-gothic"; }
+
+const char* font_remedy()
+{
+    return "Install the IPAGothic font (on Debian and Ubuntu:\n"
+           "the package fonts-ipafont-gothic) and start the game again.";
+}

@@ -17,11 +17,12 @@ set(WEB_DIR ${CMAKE_BINARY_DIR}/web)
 set(STAGE ${CMAKE_BINARY_DIR}/stage)
 set(WEB_SRC ${CMAKE_SOURCE_DIR}/src/platform/web)
 
-file(GLOB SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/sdl/*.cpp)
+file(GLOB SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/sdl/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/sdl/posix/*.cpp)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_SRC}/*.cpp)
 # The desktop's ways of pacing, timing, finding files, keeping settings and locking,
 # replaced by web/'s.
-foreach(desktop_only frame_pacing lookup instance_lock time config_folder)
+foreach(desktop_only frame_pacing posix/lookup posix/instance_lock time posix/config_folder)
   list(REMOVE_ITEM SDL_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/sdl/${desktop_only}.cpp)
 endforeach()
 add_library(orvandel_platform_web OBJECT ${SDL_SOURCES} ${WEB_SOURCES})

@@ -47,3 +47,11 @@ bool find_face(std::string& face_file, int& face_index)
 
 // The music plays from the very file the game names.
 std::string music_file(const char* path) { return path; }
+
+const char* font_package() { return "Debian: fonts-ipafont-gothic"; }
+
+const char* font_remedy()
+{
+    return "Install the IPAGothic font (on Debian and Ubuntu:\n"
+           "the package fonts-ipafont-gothic) and start the game again.";
+}

@@ -1,0 +1,50 @@
+#include "platform/files.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/windows/utf16.h"
+
+#include <string>
+
+#include <windows.h>
+#include <shlobj.h>
+
+namespace {
+
+// The player's own folder, %APPDATA%\orvandel, where their data outlives replacing the
+// game folder with a newer one; made when missing. Empty when Windows has none.
+std::wstring player_folder()
+{
+    wchar_t* roaming = nullptr;
+    if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &roaming) != S_OK) {
+        CoTaskMemFree(roaming);
+        return L"";
+    }
+    const std::wstring folder = std::wstring(roaming) + L"\\orvandel";
+    CoTaskMemFree(roaming);
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+}
+
+// The records go there; where it cannot be had, they stay in the working folder. The
+// pictures, sounds and font are then found by the full path of the folder they were in.
+void enter_player_folder()
+{
+    const std::wstring folder = player_folder();
+    if (folder.empty())
+        return;
+    const std::string assets = asset_path("");
+    const std::wstring relative = utf16(assets.empty() ? "." : assets);
+    wchar_t full[MAX_PATH];
+    const DWORD length = GetFullPathNameW(relative.c_str(), MAX_PATH, full, nullptr);
+    if (length == 0 || length >= MAX_PATH)
+        return;
+    std::string absolute = utf8(std::wstring(full, length));
+    if (absolute.back() != '\\' && absolute.back() != '/')
+        absolute += '\\';
+    set_asset_folder(absolute);
+    SetCurrentDirectoryW(folder.c_str());
+}
+
+// The settings file sits beside the records' folder.
+std::string config_folder() { return utf8(player_folder()); }

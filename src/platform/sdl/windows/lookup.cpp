@@ -1,0 +1,31 @@
+// Where the Windows game finds its face and its music: beside orvandel.exe, as Windows
+// has no IPAGothic of its own.
+#include "platform/files.h"
+#include "platform/sdl/sdl_platform.h"
+
+#include <cstdio>
+#include <string>
+
+bool find_face(std::string& file, int& index)
+{
+    // Read only if it is a regular file there.
+    const std::string path = asset_path("ipag.ttf");
+    std::FILE* face = open_regular_file(path.c_str());
+    if (!face)
+        return false;
+    std::fclose(face);
+    file = path;
+    index = 0;
+    return true;
+}
+
+// The music plays from the very file the game names.
+std::string music_file(const char* path) { return path; }
+
+const char* font_package() { return "ipag.ttf beside orvandel.exe"; }
+
+const char* font_remedy()
+{
+    return "Its file ipag.ttf belongs beside orvandel.exe: unpack the game's\n"
+           "zip again and start it from there.";
+}
