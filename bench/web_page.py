@@ -117,7 +117,8 @@ def cpu_seconds(pids):
 def measure(page, root_pid, seconds, walk=None):
     """Frames presented and frames changed per second, and the browser's share of one core,
     over seconds; walk(), when given, is called until the time is up."""
-    pids = browser_processes(root_pid)
+    # The browser's processes only: chromedriver, the root, is the harness.
+    pids = [pid for pid in browser_processes(root_pid) if pid != root_pid]
     presented0, changed0 = page.script(FRAMES)
     cpu0, t0 = cpu_seconds(pids), time.monotonic()
     while time.monotonic() - t0 < seconds:
@@ -154,6 +155,13 @@ def main():
         time.sleep(1)
         fps, changed, cpu = measure(page, root, seconds)
         print(f"title menu waiting: {fps:.1f} frames/s, browser {cpu:.1f} % of a core  goal <= 10 %")
+
+        # The walk below presses keys through WebDriver, which costs the browser by itself:
+        # the same presses on the title, where Left and Right change nothing, show how much.
+        sideways = iter(["Right", "Left"] * 1000)
+        fps, changed, cpu = measure(page, root, seconds, lambda: page.press(next(sideways), hold=0.3, settle=0))
+        print(f"title menu, keys pressed as the walk presses them: browser {cpu:.1f} % of a core "
+              f"({changed:.1f} changed frames/s; the key injection's own cost)")
 
         page.press("Down")
         page.press("Return", settle=0.5)
