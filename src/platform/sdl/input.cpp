@@ -115,10 +115,8 @@ int wait_for_input()
     phase = input_held() == 0 ? WaitPhase::press : WaitPhase::release;
     int input = 0;
     for (;;) {
-        if (message_pump() == -1) {
-            input = 0;
+        if (message_pump() == -1)
             break;
-        }
         if (phase == WaitPhase::release && input_held() == 0)
             phase = WaitPhase::press;
         // Press: the first new one, whether still held or already let go.

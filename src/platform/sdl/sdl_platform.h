@@ -28,6 +28,9 @@ void let_system_run();
 
 // Where this target keeps the face the game writes with: false when there is none.
 bool find_face(std::string& file, int& index);
+// For targets that ship the face: the file name in the asset folder, if a regular file
+// is there.
+bool shipped_face(const char* name, std::string& file, int& index);
 // Where that face comes from, in a few words, and what a player without it should do.
 const char* font_package();
 const char* font_remedy();

@@ -1,10 +1,12 @@
 #include "platform/text.h"
 
+#include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/test_hooks.h"
 
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -73,6 +75,18 @@ const RenderedText* rendered_text(const char* text, Colour colour)
     return &rendered.emplace(std::move(key), out).first->second;
 }
 
+}
+
+bool shipped_face(const char* name, std::string& file, int& index)
+{
+    const std::string path = asset_path(name);
+    std::FILE* face = open_regular_file(path.c_str());
+    if (!face)
+        return false;
+    std::fclose(face);
+    file = path;
+    index = 0;
+    return true;
 }
 
 bool open_text()

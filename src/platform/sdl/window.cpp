@@ -494,6 +494,14 @@ void set_screen_mode(int width, int height, int, int)
     }
 }
 
+// A start-up that failed after taking the lock: SDL and the lock are given back.
+int abandon_start()
+{
+    SDL_Quit();
+    release_instance_lock();
+    return -1;
+}
+
 int initialise_platform()
 {
     if (initialised)
@@ -512,21 +520,16 @@ int initialise_platform()
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "orvandel: no display: %s\n", SDL_GetError());
-        release_instance_lock();
-        return -1;
+        return abandon_start();
     }
     if (!display_usable()) {
         say_no_display();
-        SDL_Quit();
-        release_instance_lock();
-        return -1;
+        return abandon_start();
     }
     // Before the window: a game without words is no game.
     if (!open_text()) {
         say_no_font();
-        SDL_Quit();
-        release_instance_lock();
-        return -1;
+        return abandon_start();
     }
     initialised = true;
     focused = true;
@@ -536,10 +539,8 @@ int initialise_platform()
         std::fprintf(stderr, "orvandel: cannot open the window: %s\n", SDL_GetError());
         destroy_window();
         release_text();
-        SDL_Quit();
         initialised = false;
-        release_instance_lock();
-        return -1;
+        return abandon_start();
     }
     SDL_StopTextInput();
     SDL_DisableScreenSaver();

@@ -1,10 +1,8 @@
 // Where the browser build finds its face and its music: the page ships both at fixed
 // paths, the face cut down to the characters the game draws, the music compressed.
-#include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -12,14 +10,7 @@ const char* const face_path = "fonts/orvandel_gothic.ttf";
 
 }
 
-bool find_face(std::string& file, int& index)
-{
-    if (access(face_path, R_OK) != 0)
-        return false;
-    file = face_path;
-    index = 0;
-    return true;
-}
+bool find_face(std::string& file, int& index) { return shipped_face(face_path, file, index); }
 
 // "music.wav" is played from "music.ogg": the same tune, a tenth of the bytes to download.
 std::string music_file(const char* path)

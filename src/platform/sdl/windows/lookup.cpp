@@ -1,23 +1,10 @@
 // Where the Windows game finds its face and its music: beside orvandel.exe, as Windows
 // has no IPAGothic of its own.
-#include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 
-#include <cstdio>
 #include <string>
 
-bool find_face(std::string& file, int& index)
-{
-    // Read only if it is a regular file there.
-    const std::string path = asset_path("ipag.ttf");
-    std::FILE* face = open_regular_file(path.c_str());
-    if (!face)
-        return false;
-    std::fclose(face);
-    file = path;
-    index = 0;
-    return true;
-}
+bool find_face(std::string& file, int& index) { return shipped_face("ipag.ttf", file, index); }
 
 // The music plays from the very file the game names.
 std::string music_file(const char* path) { return path; }
