@@ -24,11 +24,9 @@ case "$1" in
     echo "dist/orvandel_${version}_amd64.deb"
     ;;
   web)
-    tools/deps/play.sh
     deps=$(tools/deps/web.sh)
     # The pictures and sounds come from the desktop build's generator.
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build --target game_assets >/dev/null
+    tools/native_assets.sh
     # Debian's emcc needs Debian's acorn from -O2 up; emitted .js must not meet node's fetch.
     export NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
     emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -11,10 +11,7 @@ shift 2
 jobs=$(nproc)
 
 deps=$(tools/deps/windows.sh)
-if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build build -j "$jobs" --target make_assets >/dev/null
+tools/native_assets.sh make_assets
 # A prefix of other versions or flags: find SDL2 & co again rather than keep the old ones.
 if ! grep -qsx "ORVANDEL_WINDOWS_DEPS:[A-Z]*=$deps" "$build_dir/CMakeCache.txt"; then
   rm -f "$build_dir/CMakeCache.txt"

@@ -4,7 +4,10 @@
 # player meets it, compared with the desktop build in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The pages are compared with the desktop game under Xvfb, so its build and desktop too.
+tools/deps/test.sh
 ./package.sh web
+tools/native_assets.sh orvandel
 passed=0
 failed=0
 check() {

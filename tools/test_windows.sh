@@ -4,6 +4,10 @@
 # the game as a player unpacks it from the zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Wine, mingw-w64 and the libraries first: the prefix below is made with Wine. The e2e
+# tests drive the game under Xvfb like the native ones.
+tools/deps/test.sh
+tools/deps/windows.sh >/dev/null
 
 # A ready prefix and one wineserver kept running for every Windows program of the build
 # and the tests: else the first one starts a server that holds the build's or ctest's
