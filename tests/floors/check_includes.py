@@ -3,9 +3,11 @@
 
 Floors, lowest first: platform < core < maze, records < screens < app. A file may include
 its own floor and the floors below; maze and records stand side by side and see neither
-each other. Within platform, the shared pieces (and posix/ or windows/, the system's own)
-see only the headers, and only sdl/ (with its posix/ and windows/) and web/ (the browser's
-pieces beside it) may include SDL itself.
+each other. Within platform, the headers and the shared pieces (posix/, the POSIX files)
+see only the headers; sdl/, the SDL layer every port shares, sees them and itself;
+desktop/, what the desktop ports share, sees the SDL layer too. Each port (linux/,
+windows/, web/) sees those and its own folder, never another port's; only the SDL layer,
+desktop/ and the ports may include SDL itself.
 """
 import pathlib
 import re
@@ -14,8 +16,11 @@ import sys
 # What each floor may include, by the first folder of the include path.
 MAY_INCLUDE = {
     "platform": {"platform"},
+    "platform/posix": {"platform"},
     "platform/sdl": {"platform", "platform/sdl"},
-    # The browser's pieces stand beside sdl/ and replace a few of its files.
+    "platform/desktop": {"platform", "platform/sdl"},
+    "platform/linux": {"platform", "platform/sdl", "platform/linux"},
+    "platform/windows": {"platform", "platform/sdl", "platform/windows"},
     "platform/web": {"platform", "platform/sdl", "platform/web"},
     "core": {"platform", "core"},
     "maze": {"platform", "core", "maze"},
@@ -23,6 +28,9 @@ MAY_INCLUDE = {
     "screens": {"platform", "core", "maze", "records", "screens"},
     "app": {"platform", "core", "maze", "records", "screens", "app"},
 }
+SUB_FLOORS = ("posix", "sdl", "desktop", "linux", "windows", "web")
+# Where SDL may be included.
+SDL_FLOORS = ("platform/sdl", "platform/desktop", "platform/linux", "platform/windows", "platform/web")
 QUOTED = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SDL = re.compile(r'^\s*#\s*include\s*[<"](SDL2?/|SDL[_.])')
 
@@ -32,7 +40,7 @@ def floor_of(relative):
     parts = relative.split("/")
     if len(parts) < 2:
         return None
-    if parts[0] == "platform" and len(parts) > 2 and parts[1] in ("sdl", "web"):
+    if parts[0] == "platform" and len(parts) > 2 and parts[1] in SUB_FLOORS:
         return "platform/" + parts[1]
     return parts[0]
 
@@ -51,8 +59,8 @@ def main():
             continue
         checked += 1
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-            if SDL.match(line) and floor not in ("platform/sdl", "platform/web"):
-                faults.append(f"{where}:{number}: SDL is included outside src/platform/sdl")
+            if SDL.match(line) and floor not in SDL_FLOORS:
+                faults.append(f"{where}:{number}: SDL is included outside the SDL layer and the ports")
             match = QUOTED.match(line)
             if not match:
                 continue

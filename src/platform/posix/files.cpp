@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/port.h"
 #include "platform/system_files.h"
 
 #include <cerrno>
@@ -9,11 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#ifdef __EMSCRIPTEN__
-#include "platform/storage.h"
-#endif
 
-// POSIX file handling: windows/files.cpp holds the Windows counterparts.
+// POSIX file handling, for Linux and the page: windows/files.cpp holds the Windows
+// counterparts.
 
 namespace {
 
@@ -179,13 +178,11 @@ bool replace_file(const char* path, const char* bytes, std::size_t size, int* er
         return false;
     }
     sync_folder(folder_of(target));
-#ifdef __EMSCRIPTEN__
-    // In a page the new file is only in memory until the browser has stored it.
-    if (!persist_files()) {
+    // A page's new file is only in memory until the browser has stored it.
+    if (!after_file_replaced()) {
         set_error(error, EIO);
         return false;
     }
-#endif
     return true;
 }
 

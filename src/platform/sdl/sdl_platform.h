@@ -1,8 +1,11 @@
 #pragma once
+#include "platform/port.h"
+
 #include <SDL.h>
 
 #include <string>
-// What the parts of the SDL platform share among themselves; game code never sees it.
+// What the parts of the SDL layer share among themselves, every port included; game code
+// never sees it. What a port supplies to it is in platform/port.h.
 
 // The open window and its renderer; null before start-up and once the window is closed.
 SDL_Window* sdl_window();
@@ -17,25 +20,9 @@ bool window_active();
 // Where a point of the window falls on the screen, in its own pixels; false outside it.
 bool window_to_screen(int x, int y, int& screen_x, int& screen_y);
 
-// How frames are paced, one way per target (a desktop window or a browser page).
-// Holds a presented frame until the display's next one; with vsync the renderer did.
-void wait_for_next_frame(bool vsync);
-// Starts the frame boundaries afresh for a new window.
-void restart_frame_pacing();
-// Called by every pump before it reads events: lets input reach us where it cannot
-// arrive while the game runs.
-void let_system_run();
-
-// Where this target keeps the face the game writes with: false when there is none.
-bool find_face(std::string& file, int& index);
-// For targets that ship the face: the file name in the asset folder, if a regular file
-// is there.
+// For ports that ship the face: the file name in the asset folder, if a regular file is
+// there.
 bool shipped_face(const char* name, std::string& file, int& index);
-// Where that face comes from, in a few words, and what a player without it should do.
-const char* font_package();
-const char* font_remedy();
-// The file to play for the music the program names.
-std::string music_file(const char* path);
 
 // Held keys, mouse buttons and joypads, fed by pump_events.
 void note_key_event(const SDL_KeyboardEvent& key);
@@ -64,20 +51,3 @@ void open_sound(bool log);
 void release_sound();
 // Holds the music where it is, or lets it go on.
 void pause_music(bool paused);
-
-// The window icon: the program's own, as each system keeps it.
-void set_icon(SDL_Window* window);
-// What X11 takes that SDL does not set: every icon size at once. Nothing on other video
-// drivers.
-void set_x11_icons(SDL_Window* window, SDL_Surface* const* icons, int count);
-// Advisory lock held while this copy runs; false when another copy holds it, which is
-// then asked to bring its window to the front.
-bool take_instance_lock();
-// Whether another copy asked since the last call; cleared by asking.
-bool take_raise_request();
-// Only for a start-up that failed after taking it.
-void release_instance_lock();
-
-// Makes the folder where the player's records belong the working folder, where the system
-// has one apart from the game's; the Linux launcher has already done so.
-void enter_player_folder();

@@ -1,4 +1,4 @@
-#include "platform/storage.h"
+#include "platform/port.h"
 
 #include <emscripten.h>
 
@@ -12,4 +12,7 @@ EM_ASYNC_JS(int, sync_to_indexed_db, (), {
 
 }
 
-bool persist_files() { return sync_to_indexed_db() == 1; }
+// In a page save_data/ and the settings live in memory first and are kept in IndexedDB,
+// which the page loads before the game starts: a replaced file lasts once it is copied
+// there.
+bool after_file_replaced() { return sync_to_indexed_db() == 1; }

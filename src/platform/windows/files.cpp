@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/port.h"
 #include "platform/system_files.h"
 #include "platform/windows/utf16.h"
 
@@ -224,6 +225,10 @@ bool replace_file(const char* path, const char* bytes, std::size_t size, int* er
     if (!written) {
         DeleteFileW(temporary.c_str());
         set_error(error, failure ? failure : EIO);
+        return false;
+    }
+    if (!after_file_replaced()) {
+        set_error(error, EIO);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
-# The browser build: the same game over the SDL platform, with web/ in place of the
-# desktop's frame pacing, lookups and single-copy lock, linked against the WebAssembly
-# libraries that tools/deps/web.sh builds. Everything the page needs lands in web/.
+# The browser port: the same game over the SDL layer, with src/platform/web/ for frame
+# pacing, the clock, lookups, the single-copy lock and the storage, POSIX files in the
+# page's file system, linked against the WebAssembly libraries that tools/deps/web.sh
+# builds. Everything the page needs lands in web/ of the build.
 set(ORVANDEL_WEB_DEPS "" CACHE PATH "Prefix of the WebAssembly SDL2 libraries (tools/deps/web.sh prints it)")
 set(ORVANDEL_WEB_ASSETS "" CACHE PATH "A desktop build's game folder, with the generated pictures and sounds")
 set(ORVANDEL_FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf CACHE FILEPATH "The face to cut down")
@@ -17,20 +18,24 @@ set(WEB_DIR ${CMAKE_BINARY_DIR}/web)
 set(STAGE ${CMAKE_BINARY_DIR}/stage)
 set(WEB_SRC ${CMAKE_SOURCE_DIR}/src/platform/web)
 
-file(GLOB SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/sdl/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/sdl/posix/*.cpp)
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${WEB_SRC}/*.cpp)
-# The desktop's ways of pacing, timing, finding files, keeping settings and locking,
-# replaced by web/'s.
-foreach(desktop_only frame_pacing posix/lookup posix/instance_lock time posix/config_folder)
-  list(REMOVE_ITEM SDL_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/sdl/${desktop_only}.cpp)
-endforeach()
-add_library(orvandel_platform_web OBJECT ${SDL_SOURCES} ${WEB_SOURCES})
-target_link_libraries(orvandel_platform_web PUBLIC orvandel_platform)
-target_include_directories(orvandel_platform_web SYSTEM PUBLIC
+set(PLATFORM_SYSTEM posix)
+set(PORT_BENCHMARKS OFF)
+set(PORT_FILE_SOURCES
+  ${PLATFORM}/posix/files.cpp
+  ${WEB_SRC}/storage.cpp)
+set(PORT_SDL_SOURCES
+  ${WEB_SRC}/folders.cpp
+  ${WEB_SRC}/frame_pacing.cpp
+  ${WEB_SRC}/instance_lock.cpp
+  ${WEB_SRC}/lookup.cpp
+  ${WEB_SRC}/time.cpp
+  ${WEB_SRC}/window_icon.cpp)
+
+add_library(orvandel_sdl_libraries INTERFACE)
+target_include_directories(orvandel_sdl_libraries SYSTEM INTERFACE
   ${ORVANDEL_WEB_DEPS}/include/SDL2 ${ORVANDEL_WEB_DEPS}/include)
 # By path: emscripten's own ports cannot be fetched here. Order matters for static links.
-target_link_libraries(orvandel_platform_web PUBLIC
+target_link_libraries(orvandel_sdl_libraries INTERFACE
   ${ORVANDEL_WEB_DEPS}/lib/libSDL2_ttf.a ${ORVANDEL_WEB_DEPS}/lib/libharfbuzz.a ${ORVANDEL_WEB_DEPS}/lib/libfreetype.a
   ${ORVANDEL_WEB_DEPS}/lib/libSDL2_mixer.a ${ORVANDEL_WEB_DEPS}/lib/libSDL2_image.a
   ${ORVANDEL_WEB_DEPS}/lib/libSDL2.a)
@@ -69,25 +74,29 @@ add_custom_command(OUTPUT ${STAGED_COPIES}
   VERBATIM)
 add_custom_target(web_stage DEPENDS ${FONT} ${FONT_LICENCE} ${FONT_NOTE} ${MUSIC} ${STAGED_COPIES})
 
-add_executable(orvandel ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
-target_link_libraries(orvandel PRIVATE orvandel_app orvandel_platform_web)
-add_dependencies(orvandel web_stage)
-set_target_properties(orvandel PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_DIR}
-  LINK_DEPENDS "${WEB_SRC}/link.rsp;${WEB_SRC}/page/pre.js;${WEB_SRC}/page/index.html;${FONT};${MUSIC};${STAGED_COPIES}")
-target_link_options(orvandel PRIVATE
-  # Only our own direct calls wait (web/: frames, sleeps, the lock, the storage); SDL's
-  # waits are switched off in pre.js, so no call through a pointer needs to unwind.
-  -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -lidbfs.js
-  # SDL's audio needs two of emscripten's JS helpers, whose names start with a '$' that
-  # the generators would escape away: a response file passes them as they are.
-  @${WEB_SRC}/link.rsp
-  --pre-js ${WEB_SRC}/page/pre.js
-  --preload-file ${STAGE}@/)
+function(port_game target)
+  add_dependencies(${target} web_stage)
+  set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_DIR}
+    LINK_DEPENDS "${WEB_SRC}/link.rsp;${WEB_SRC}/page/pre.js;${WEB_SRC}/page/index.html;${FONT};${MUSIC};${STAGED_COPIES}")
+  target_link_options(${target} PRIVATE
+    # Only our own direct calls wait (web/: frames, sleeps, the lock, the storage); SDL's
+    # waits are switched off in pre.js, so no call through a pointer needs to unwind.
+    -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -lidbfs.js
+    # SDL's audio needs two of emscripten's JS helpers, whose names start with a '$' that
+    # the generators would escape away: a response file passes them as they are.
+    @${WEB_SRC}/link.rsp
+    --pre-js ${WEB_SRC}/page/pre.js
+    --preload-file ${STAGE}@/)
 
-# The page around it, and the face's licence beside the files a player downloads.
-add_custom_command(TARGET orvandel POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_SRC}/page/index.html ${WEB_DIR}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/graphics/icon/orvandel_64.png ${WEB_DIR}/icon.png
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
-  COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LICENCE} ${FONT_NOTE} ${WEB_DIR}/fonts
-  VERBATIM)
+  # The page around it, and the face's licence beside the files a player downloads.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${WEB_SRC}/page/index.html ${WEB_DIR}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/graphics/icon/orvandel_64.png ${WEB_DIR}/icon.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LICENCE} ${FONT_NOTE} ${WEB_DIR}/fonts
+    VERBATIM)
+endfunction()
+
+# The page is what a player opens: ./package.sh web copies web/ of the build to dist/.
+function(port_packaging)
+endfunction()

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_platform.h"
+#include "platform/port.h"
 #include "platform/time.h"
 
 #include <chrono>

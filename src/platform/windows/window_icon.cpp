@@ -29,5 +29,3 @@ void set_icon(SDL_Window* window)
     if (HICON small_icon = load_icon(SM_CXSMICON, SM_CYSMICON))
         SendMessageW(info.info.win.window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon));
 }
-
-void set_x11_icons(SDL_Window*, SDL_Surface* const*, int) { }

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/linux/x11_icons.h"
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_platform.h"
+#include "platform/port.h"
 
 // The launcher runs the game in the player's own folder, where the records belong.
 void enter_player_folder() { }

@@ -1,3 +1,4 @@
+#include "platform/linux/x11_icons.h"
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL_syswm.h>
