@@ -84,9 +84,10 @@ target_link_options(orvandel PRIVATE
   --pre-js ${WEB_SRC}/page/pre.js
   --preload-file ${STAGE}@/)
 
-# The page around it, and the face's licence beside the files a player downloads.
+# The page around it, its title carrying the version; the face's licence beside the files a
+# player downloads.
+configure_file(${WEB_SRC}/page/index.html ${WEB_DIR}/index.html @ONLY)
 add_custom_command(TARGET orvandel POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_SRC}/page/index.html ${WEB_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/graphics/icon/orvandel_64.png ${WEB_DIR}/icon.png
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
   COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LICENCE} ${FONT_NOTE} ${WEB_DIR}/fonts
