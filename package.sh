@@ -49,11 +49,9 @@ case "$1" in
     # found in another version on the player's PATH.
     x86_64-w64-mingw32-strip -o "$stage/orvandel/orvandel.exe" "$game/orvandel.exe"
     cp -r "$game/graphics" "$game/sounds" "$game/ipag.ttf" LICENSE "$stage/orvandel/"
-    # The font's licence goes with it (its Article 3.2): the text from Debian's copyright,
-    # the stanza that holds it rather than the Files: line that names it.
+    # The font's licence goes with it (its Article 3.2), as the page's copy is made.
     licence=$stage/orvandel/IPA_Font_License_Agreement_v1.0.txt
-    awk '/^License: IPA-1/ {on = 1; next} on && /^ / {sub(/^ /, ""); if ($0 == ".") $0 = ""; print; n++; next}
-      on {if (n) exit; on = 0}' /usr/share/doc/fonts-ipafont-gothic/copyright > "$licence"
+    /usr/bin/python3 tools/font_licence.py /usr/share/doc/fonts-ipafont-gothic/copyright "$licence"
     grep -q "IPA Font License Agreement v1.0" "$licence" || { echo "no IPA font licence text" >&2; exit 1; }
     cp "$deps"/licenses/* "$stage/orvandel/licenses/"
     # The MinGW-w64 runtime and winpthreads are linked in as well.

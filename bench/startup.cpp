@@ -2,6 +2,7 @@
 // draw the title menu's frame and present it.
 #include "bench_support.h"
 #include "core/assets.h"
+#include "core/version.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -19,7 +20,7 @@ void configure()
 {
     set_log_output(0);
     change_window_mode(1);
-    set_window_title("ORVANDEL VERSION 1.01");
+    set_window_title("ORVANDEL VERSION " ORVANDEL_VERSION);
     set_window_icon(1001);
     set_screen_mode(480, 480, 32, 60);
 }
@@ -48,7 +49,7 @@ int bare_start_up()
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER) != 0)
         return 1;
-    SDL_Window* window = SDL_CreateWindow("ORVANDEL VERSION 1.01", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    SDL_Window* window = SDL_CreateWindow("ORVANDEL VERSION " ORVANDEL_VERSION, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           480, 480, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     const char* files[] = {"graphics/system/title.bmp", "graphics/system/4446909.jpg",

@@ -54,9 +54,9 @@ add_custom_command(OUTPUT ${FONT}
   COMMENT "Cutting the face down to the game's characters" VERBATIM)
 add_custom_command(OUTPUT ${FONT_LICENCE} ${FONT_NOTE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
-  COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/font_licence.py ${ORVANDEL_FONT_COPYRIGHT} ${FONT_LICENCE}
+  COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/font_licence.py ${ORVANDEL_FONT_COPYRIGHT} ${FONT_LICENCE}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/web/font_note.txt ${FONT_NOTE}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/font_licence.py ${CMAKE_SOURCE_DIR}/tools/web/font_note.txt
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_licence.py ${CMAKE_SOURCE_DIR}/tools/web/font_note.txt
   VERBATIM)
 set(MUSIC ${STAGE}/sounds/music/loop_16.ogg)
 # A fixed stream serial keeps the file the same from build to build.
@@ -88,9 +88,10 @@ function(port_game target)
     --pre-js ${WEB_SRC}/page/pre.js
     --preload-file ${STAGE}@/)
 
-  # The page around it, and the face's licence beside the files a player downloads.
+  # The page around it, its title carrying the version; the face's licence beside the files
+  # a player downloads.
+  configure_file(${WEB_SRC}/page/index.html ${WEB_DIR}/index.html @ONLY)
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${WEB_SRC}/page/index.html ${WEB_DIR}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/graphics/icon/orvandel_64.png ${WEB_DIR}/icon.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
     COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LICENCE} ${FONT_NOTE} ${WEB_DIR}/fonts

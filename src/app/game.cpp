@@ -6,6 +6,7 @@
 #include "core/language.h"
 #include "core/quit.h"
 #include "core/settings.h"
+#include "core/version.h"
 #include "core/wait.h"
 #include "platform/window.h"
 #include "screens/prologue.h"
@@ -41,7 +42,7 @@ int run_game(const char* language_option)
     set_log_output(0);
     change_window_mode(settings.fullscreen ? 0 : 1);
     set_window_scale(settings.scale);
-    set_window_title("ORVANDEL VERSION 1.01");
+    set_window_title("ORVANDEL VERSION " ORVANDEL_VERSION);
     set_window_icon(1001);
     set_screen_mode(480, 480, 32, 60);
     if (initialise_platform() == -1)

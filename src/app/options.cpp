@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include "core/language.h"
+#include "core/version.h"
 
 #include <cstring>
 

@@ -116,19 +116,13 @@ SettingsFile read_settings_file()
     if (folder.empty())
         return file;
     file.path = folder + "/settings.txt";
-    std::FILE* in = std::fopen(file.path.c_str(), "rb");
-    if (!in) {
-        file.readable = errno == ENOENT;
+    int error = 0;
+    if (read_regular_file(file.path.c_str(), largest_file, file.text, &error) || error == ENOENT)
         return file;
-    }
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0 && file.text.size() <= largest_file)
-        file.text.append(buffer, n);
-    file.readable = !std::ferror(in) && file.text.size() <= largest_file;
-    std::fclose(in);
-    if (!file.readable)
-        file.text.clear();
+    // Not ours to read, so not ours to overwrite either: save_settings leaves it alone.
+    file.readable = false;
+    std::fprintf(stderr, "orvandel: %s ignored (%s), the settings are the defaults\n", file.path.c_str(),
+                 file_error_text(error).c_str());
     return file;
 }
 

@@ -23,7 +23,8 @@ Settings parse_settings(const std::string& text);
 // The text with each setting's line carrying its value, added when missing; every other
 // line is kept as it was.
 std::string settings_text(const std::string& text, const Settings& settings);
-// Reads the player's settings file.
+// Reads the player's settings file; one that cannot be read (a pipe, a folder, one far too
+// big) is ignored, saying so on stderr, and reads as empty.
 SettingsFile read_settings_file();
 // Writes the settings back when that changes the file, atomically; says on stderr what
 // could not be saved. A file that could not be read is left as it is.

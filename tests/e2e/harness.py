@@ -3,6 +3,7 @@ A game folder holding orvandel.exe is the Windows game: it runs under Wine throu
 runner named by ORVANDEL_WINE, in that runner's prefix."""
 import getpass
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -26,11 +27,43 @@ def wine_runner(game_dir):
     return None
 
 
-def free_display():
-    for n in range(90, 200):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return f":{n}"
-    raise RuntimeError("no free X display")
+def start_xvfb(size, deadline=20):
+    """An Xvfb that picks a free display itself and writes its number to a pipe once it takes
+    connections: two desktops started together never race for one number. Gives the
+    process and the display's name."""
+    read_end, write_end = os.pipe()
+    errors = tempfile.TemporaryFile()
+    try:
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size[0]}x{size[1]}x24",
+                                 "-noreset", "-nolisten", "tcp"], pass_fds=(write_end,),
+                                stdout=subprocess.DEVNULL, stderr=errors)
+    finally:
+        os.close(write_end)
+    answer = b""
+    end = time.monotonic() + deadline
+    try:
+        # The pipe closes without a number when Xvfb ends first.
+        while not answer.endswith(b"\n"):
+            left = end - time.monotonic()
+            if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                xvfb.kill()
+                xvfb.wait()
+                raise RuntimeError(f"Xvfb named no display within {deadline} s")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                try:
+                    code = xvfb.wait(5)
+                except subprocess.TimeoutExpired:
+                    xvfb.kill()
+                    code = xvfb.wait()
+                errors.seek(0)
+                said = errors.read().decode(errors="replace").strip().splitlines()[-3:]
+                raise RuntimeError(f"Xvfb exited with {code} before naming a display: {' / '.join(said)}")
+            answer += chunk
+    finally:
+        os.close(read_end)
+        errors.close()
+    return xvfb, f":{int(answer.decode())}"
 
 
 class Desktop:
@@ -38,10 +71,8 @@ class Desktop:
 
     def __init__(self, game_dir=None, size=(1024, 768)):
         self.wine = wine_runner(game_dir) if game_dir else None
-        self.name = free_display()
         self.size = size
-        self.xvfb = subprocess.Popen(["Xvfb", self.name, "-screen", "0", f"{size[0]}x{size[1]}x24", "-noreset", "-nolisten", "tcp"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.xvfb, self.name = start_xvfb(size)
         self.env = dict(os.environ, DISPLAY=self.name)
         self.env.pop("SDL_VIDEODRIVER", None)
         self.env["SDL_AUDIODRIVER"] = "dummy"
@@ -51,10 +82,6 @@ class Desktop:
         # And a config folder of its own: the games here remember their window settings
         # for each other, never for the user.
         self.env["XDG_CONFIG_HOME"] = tempfile.mkdtemp(prefix="orvandel-config-")
-        for _ in range(100):
-            if subprocess.run(["xdpyinfo"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
-                break
-            time.sleep(0.05)
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
         if self.wine:

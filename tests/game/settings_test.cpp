@@ -1,8 +1,13 @@
 // The player's settings file over real files: what is read, what is written back, and
 // that a file or folder we cannot use costs nothing but a line on stderr.
+#include "../fifo_watchdog.h"
 #include "core/settings.h"
 #include "fake_platform.h"
+#include "platform/files.h"
 #include "record_files.h"
+
+#include <cerrno>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -148,6 +153,63 @@ TEST_F(SettingsFileTest, MissingGarbageUnreadableOrUnwritableMeanDefaultsAndNoth
         const bool there = c.content || c.big_garbage || c.folder_in_its_place || c.saved;
         EXPECT_EQ(folder_names(config), there ? std::vector<std::string>{"settings.txt"} : std::vector<std::string>{})
             << "no temporary file left behind";
+    }
+}
+
+// Whatever stands at settings.txt, start-up goes on at once with the defaults, says why on
+// stderr, and quitting leaves it as it was.
+TEST_F(SettingsFileTest, WhatIsNoSettingsFileIsIgnoredAndLeftAlone)
+{
+    const std::size_t bound = 64 * 1024;
+    const Settings chosen{2, 1, "en"};
+    const std::string chosen_text = "scale=2\nfullscreen=1\nlanguage=en\n";
+    const std::string at_bound = "scale=3\n" + std::string(bound - 8, '#');
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        int error;  // 0 : read
+        std::string text;
+        std::string after;  // "" : as it was before
+        bool pipe;
+    } cases[] = {
+        {"missing", [](const std::string&) {}, 0, "", chosen_text, false},
+        {"a named pipe", make_named_pipe, EINVAL, "", "", true},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, EISDIR, "", "", false},
+        {"one byte past the bound", [](const std::string& p) { put_file(p, std::string(bound + 1, '#')); }, EFBIG,
+         "", "", false},
+        {"at the bound", [&](const std::string& p) { put_file(p, at_bound); }, 0, at_bound,
+         "scale=2\n" + std::string(bound - 8, '#') + "\nfullscreen=1\nlanguage=en\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.pipe && !why_no_links_or_pipes().empty()) {
+            std::printf("skipped \"%s\": %s\n", c.name, why_no_links_or_pipes().c_str());
+            continue;
+        }
+        start_case();
+        ASSERT_TRUE(std::filesystem::create_directory(config));
+        c.make(path);
+        const std::string before = file_bytes(path);
+        FifoWatchdog watchdog({path});
+        ::testing::internal::CaptureStderr();
+        const SettingsFile file = read_settings_file();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(watchdog.stop()) << "blocked on the pipe";
+        EXPECT_EQ(file.path, path);
+        EXPECT_EQ(file.readable, c.error == 0);
+        EXPECT_EQ(file.text, c.text);
+        if (c.error) {
+            EXPECT_NE(said.find(path + " ignored"), std::string::npos) << said;
+            EXPECT_NE(said.find(file_error_text(c.error)), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(save_settings(file, chosen), c.error == 0);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(file_bytes(path), c.after.empty() ? before : c.after);
+        EXPECT_EQ(folder_names(config), std::vector<std::string>{"settings.txt"}) << "no temporary file left behind";
     }
 }
 

@@ -10,7 +10,7 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 deps=$(dirname "$0")
 # The native game's build too: the pictures and sounds come from its make_assets, the
 # font from fonts-ipafont-gothic.
-"$deps/play.sh" mingw-w64 wine64 dpkg-dev googletest zip unzip >&2
+"$deps/play.sh" mingw-w64 wine64 dpkg-dev googletest zip unzip python3 >&2
 sources=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype harfbuzz)
 versions=$("$deps/sources.sh" "${sources[@]}")
 
