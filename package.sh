@@ -14,31 +14,27 @@ case "$1" in
     # Debian's own optimisation and hardening flags, all of the hardening.
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-      cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=None -DORVANDEL_DEBIAN_LAYOUT=ON \
-        -DBUILD_TESTING=OFF -DORVANDEL_BENCHMARKS=OFF >/dev/null
-    cmake --build build-deb -j "$(nproc)" >/dev/null
-    (cd build-deb && cpack -G DEB >/dev/null 2>&1) || { echo "cpack failed: build-deb/_CPack_Packages" >&2; exit 1; }
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" cmake --preset deb >/dev/null
+    cmake --build --preset deb >/dev/null
+    cpack --preset deb >/dev/null 2>&1 || { echo "cpack failed: build-deb/_CPack_Packages" >&2; exit 1; }
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-deb/CMakeCache.txt)
     mv "build-deb/orvandel_${version}_amd64.deb" dist/
     echo "dist/orvandel_${version}_amd64.deb"
     ;;
   web)
-    deps=$(tools/deps/web.sh)
+    ORVANDEL_WEB_DEPS=$(tools/deps/web.sh)
+    export ORVANDEL_WEB_DEPS
     # The pictures and sounds come from the desktop build's generator.
     tools/native_assets.sh
-    # Debian's emcc needs Debian's acorn from -O2 up; emitted .js must not meet node's fetch.
-    export NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
-    emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DORVANDEL_WEB_DEPS="$deps" -DORVANDEL_WEB_ASSETS="$PWD/build/game" >/dev/null
-    cmake --build build-web >build-web/build.log 2>&1 || { tail -n 40 build-web/build.log >&2; exit 1; }
+    cmake --preset web >/dev/null
+    cmake --build --preset web >build-web/build.log 2>&1 || { tail -n 40 build-web/build.log >&2; exit 1; }
     rm -rf dist/web
     cp -r build-web/web dist/web
     echo "dist/web: $(du -sh dist/web | cut -f1) ($(find dist/web -type f | wc -l) files)"
     ;;
   windows)
     # The folder the test command builds and tests too, so that the zip holds what was tested.
-    tools/build_windows.sh build-windows Release orvandel orvandel_font >/dev/null
+    tools/build_windows.sh orvandel orvandel_font >/dev/null
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
     deps=$(tools/deps/windows.sh)
     stage=build-windows/zip

@@ -4,7 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps/play.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-  -DORVANDEL_BENCHMARKS=OFF >/dev/null
-cmake --build build
+cmake --preset play >/dev/null
+cmake --build --preset play
 exec build/orvandel "$@"

@@ -7,9 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps/play.sh
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-    -DORVANDEL_BENCHMARKS=OFF >/dev/null
+  cmake --preset play >/dev/null
 fi
 targets=(--target game_assets)
 for t in "$@"; do targets+=(--target "$t"); done
-cmake --build build -j "$(nproc)" "${targets[@]}" >/dev/null
+cmake --build build "${targets[@]}" >/dev/null

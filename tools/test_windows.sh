@@ -22,8 +22,8 @@ timeout 30 "$wine" wineserver -w || true
 "$wine" wineboot --init >/dev/null 2>&1
 
 # Release, as the zip is built: ./package.sh windows below finds it all built.
-tools/build_windows.sh build-windows Release
-ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
+tools/build_windows.sh
+ctest --preset windows
 
 # The zip alone: every file a player needs, and the title test run from the unpacked
 # folder (a missing DLL or font would show there).
