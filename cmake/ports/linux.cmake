@@ -7,6 +7,7 @@ set(PORT_FILE_SOURCES
   ${PLATFORM}/desktop/file_replaced.cpp)
 set(PORT_SDL_SOURCES
   ${PLATFORM}/desktop/frame_pacing.cpp
+  ${PLATFORM}/desktop/text_language.cpp
   ${PLATFORM}/desktop/time.cpp
   ${PLATFORM}/linux/config_folder.cpp
   ${PLATFORM}/linux/folders.cpp

@@ -9,6 +9,7 @@ set(PORT_FILE_SOURCES
   ${PLATFORM}/desktop/file_replaced.cpp)
 set(PORT_SDL_SOURCES
   ${PLATFORM}/desktop/frame_pacing.cpp
+  ${PLATFORM}/desktop/text_language.cpp
   ${PLATFORM}/desktop/time.cpp
   ${PLATFORM}/windows/folders.cpp
   ${PLATFORM}/windows/instance_lock.cpp
@@ -44,7 +45,7 @@ function(port_game target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GAME_DIR} WIN32_EXECUTABLE ON)
   set(rc ${PLATFORM}/windows/orvandel.rc)
   target_sources(${target} PRIVATE ${rc})
-  set_source_files_properties(${rc} PROPERTIES INCLUDE_DIRECTORIES ${GAME_DIR}
+  set_source_files_properties(${rc} PROPERTIES INCLUDE_DIRECTORIES "${GAME_DIR};${CMAKE_BINARY_DIR}/generated"
     OBJECT_DEPENDS ${GAME_DIR}/graphics/icon/orvandel.ico)
   add_custom_command(OUTPUT ${GAME_DIR}/ipag.ttf
     COMMAND ${CMAKE_COMMAND} -E copy ${IPA_GOTHIC} ${GAME_DIR}/ipag.ttf

@@ -39,6 +39,7 @@ int run_game(const char* language_option)
     const SettingsFile file = read_settings_file();
     const Settings settings = parse_settings(file.text);
     language = choose_language(language_option, settings.language, std::getenv("LANGUAGE"), std::getenv("LANG"));
+    set_text_language(language == Language::english ? "en" : "ja");
     set_log_output(0);
     change_window_mode(settings.fullscreen ? 0 : 1);
     set_window_scale(settings.scale);

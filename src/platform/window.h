@@ -9,6 +9,9 @@ void set_log_output(int on);
 void change_window_mode(int windowed);
 // The window's size as a whole multiple of the screen; the display may allow less.
 void set_window_scale(int scale);
+// The language the game's texts are in, "ja" or "en": what the platform words itself (a
+// page's end screen) follows it.
+void set_text_language(const char* code);
 // Title bar text, UTF-8.
 void set_window_title(const char* title);
 // The program's icon; 1001 is the only one it has.

@@ -94,6 +94,7 @@ int window_scale() { return fake::the_state.window_scale; }
 int window_mode() { return fake::the_state.windowed; }
 std::string config_folder() { return fake::the_state.config_folder; }
 void set_window_title(const char*) { }
+void set_text_language(const char* code) { fake::state().text_language = code ? code : ""; }
 void set_window_icon(int) { }
 void set_screen_mode(int, int, int, int) { }
 

@@ -68,6 +68,7 @@ struct State {
     int window_scale = 1;  // as set before start-up; a test changes it as a player would
     int windowed = 1;
     std::string config_folder;  // "" : the player has none
+    std::string text_language;  // as the game last told it
     int next_handle = 0;
     std::string executable_folder;  // what executable_folder() gives
 };

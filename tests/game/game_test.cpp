@@ -154,11 +154,12 @@ TEST_F(Game, SettingsOrTheCommandLineChooseTheLanguage)
         const char* settings;
         const char* option;
         const char* first_entry;
+        const char* told;  // to the platform, for its own words
     } cases[] = {
-        {"", nullptr, "プロローグ"},
-        {"language=en\n", nullptr, "Prologue"},
-        {"language=en\n", "ja", "プロローグ"},
-        {"language=ja\n", "en", "Prologue"},
+        {"", nullptr, "プロローグ", "ja"},
+        {"language=en\n", nullptr, "Prologue", "en"},
+        {"language=en\n", "ja", "プロローグ", "ja"},
+        {"language=ja\n", "en", "Prologue", "en"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.settings) + " / " + (c.option ? c.option : "(none)"));
@@ -169,6 +170,7 @@ TEST_F(Game, SettingsOrTheCommandLineChooseTheLanguage)
         EXPECT_EQ(run_game(c.option), 0);
         ASSERT_FALSE(fake::texts().empty());
         EXPECT_EQ(fake::texts()[0], c.first_entry);
+        EXPECT_EQ(fake::state().text_language, c.told);
         std::ifstream in(config / "settings.txt");
         const std::string kept(std::istreambuf_iterator<char>(in), {});
         EXPECT_NE(kept.find(*c.settings ? c.settings : "language=ja\n"), std::string::npos)
