@@ -35,6 +35,10 @@ bool read_regular_file(const char* path, std::size_t limit, std::string& bytes, 
         failure = errno;
     else if (size > limit)
         failure = EFBIG;
+    else
+        // Room for the whole file at once: grown block by block, the music (6 MB) would
+        // pass through copies twice its size on the way.
+        bytes.reserve(static_cast<std::size_t>(size));
     char block[65536];
     while (!failure) {
         const std::size_t n = std::fread(block, 1, sizeof block, file);
