@@ -11,11 +11,10 @@ tools/deps/test.sh
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 # The play command shares this folder with the tests and benchmarks turned off.
-cmake --preset native >/dev/null
-cmake --build --preset native
+cmake --workflow --preset native
 # The package test reads the .deb this writes.
 ./package.sh deb >/dev/null
-ctest --preset native
+ctest --preset package
 
 tools/test_web.sh
 

@@ -4,8 +4,8 @@
 # builds. Everything the page needs lands in web/ of the build.
 set(ORVANDEL_WEB_DEPS "" CACHE PATH "Prefix of the WebAssembly SDL2 libraries (tools/deps/web.sh prints it)")
 set(ORVANDEL_WEB_ASSETS "" CACHE PATH "A desktop build's game folder, with the generated pictures and sounds")
-set(ORVANDEL_FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf CACHE FILEPATH "The face to cut down")
-set(ORVANDEL_FONT_COPYRIGHT /usr/share/doc/fonts-ipafont-gothic/copyright CACHE FILEPATH "Its licence")
+set(ORVANDEL_FONT ${IPA_GOTHIC} CACHE FILEPATH "The face to cut down")
+set(ORVANDEL_FONT_COPYRIGHT ${IPA_GOTHIC_COPYRIGHT} CACHE FILEPATH "Its licence")
 foreach(needed ORVANDEL_WEB_DEPS ORVANDEL_WEB_ASSETS)
   if(NOT IS_DIRECTORY "${${needed}}")
     message(FATAL_ERROR "${needed} must name a folder (see package.sh)")

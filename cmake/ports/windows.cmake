@@ -36,10 +36,8 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=binmode.o
   OUTPUT_VARIABLE MINGW_BINMODE OUTPUT_STRIP_TRAILING_WHITESPACE)
 link_libraries(${MINGW_BINMODE})
 
-# The font ships beside the game: Windows has no IPAGothic.
-set(IPA_GOTHIC /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf)
-
-# The game's window: no console, the icon resource 1001, the font beside it, the pictures
+# The game's window: no console, the icon resource 1001, the font beside it (Windows has no
+# IPAGothic), the pictures
 # and sounds from the native build's make_assets.
 function(port_game target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${GAME_DIR} WIN32_EXECUTABLE ON)
