@@ -36,7 +36,8 @@ case "$1" in
     # The folder the test command builds and tests too, so that the zip holds what was tested.
     tools/build_windows.sh orvandel orvandel_font >/dev/null
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
-    deps=$(tools/deps/windows.sh)
+    # The libraries' folder the build was configured with, for their licences.
+    deps=$(sed -n 's/^ORVANDEL_WINDOWS_DEPS:[A-Z]*=//p' build-windows/CMakeCache.txt)
     stage=build-windows/zip
     rm -rf "$stage"
     mkdir -p "$stage/orvandel/licenses"

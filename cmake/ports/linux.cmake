@@ -2,13 +2,12 @@
 # clock, POSIX files; installed as a Linux game and packaged as a .deb.
 set(PLATFORM_SYSTEM posix)
 set(PORT_BENCHMARKS ON)
+include(${CMAKE_CURRENT_LIST_DIR}/desktop.cmake)
 set(PORT_FILE_SOURCES
   ${PLATFORM}/posix/files.cpp
-  ${PLATFORM}/desktop/file_replaced.cpp)
+  ${DESKTOP_FILE_SOURCES})
 set(PORT_SDL_SOURCES
-  ${PLATFORM}/desktop/frame_pacing.cpp
-  ${PLATFORM}/desktop/text_language.cpp
-  ${PLATFORM}/desktop/time.cpp
+  ${DESKTOP_SDL_SOURCES}
   ${PLATFORM}/linux/config_folder.cpp
   ${PLATFORM}/linux/folders.cpp
   ${PLATFORM}/linux/instance_lock.cpp

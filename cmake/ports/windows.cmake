@@ -3,14 +3,13 @@
 # Windows files through the wide API. ./package.sh windows zips the game folder.
 set(PLATFORM_SYSTEM windows)
 set(PORT_BENCHMARKS OFF)
+include(${CMAKE_CURRENT_LIST_DIR}/desktop.cmake)
 set(PORT_FILE_SOURCES
   ${PLATFORM}/windows/files.cpp
   ${PLATFORM}/windows/utf16.cpp
-  ${PLATFORM}/desktop/file_replaced.cpp)
+  ${DESKTOP_FILE_SOURCES})
 set(PORT_SDL_SOURCES
-  ${PLATFORM}/desktop/frame_pacing.cpp
-  ${PLATFORM}/desktop/text_language.cpp
-  ${PLATFORM}/desktop/time.cpp
+  ${DESKTOP_SDL_SOURCES}
   ${PLATFORM}/windows/folders.cpp
   ${PLATFORM}/windows/instance_lock.cpp
   ${PLATFORM}/windows/lookup.cpp

@@ -5,5 +5,5 @@
 set -euo pipefail
 exec "$(dirname "$0")/deb.sh" \
   clang libclang-rt-14-dev libgtest-dev libbenchmark-dev \
-  xvfb xauth x11-utils openbox xdotool imagemagick sox python3 python3-xlib \
+  xvfb xauth openbox xdotool imagemagick sox python3 python3-xlib \
   desktop-file-utils appstream lintian "$@"

@@ -1,0 +1,7 @@
+# Included by the Linux and Windows ports: what the two desktops share, in src/platform/desktop/.
+set(DESKTOP_FILE_SOURCES
+  ${PLATFORM}/desktop/file_replaced.cpp)
+set(DESKTOP_SDL_SOURCES
+  ${PLATFORM}/desktop/frame_pacing.cpp
+  ${PLATFORM}/desktop/text_language.cpp
+  ${PLATFORM}/desktop/time.cpp)
