@@ -3,11 +3,13 @@
 #include "app/journey.h"
 #include "app/menu_state.h"
 #include "core/assets.h"
+#include "core/controls.h"
 #include "core/language.h"
 #include "core/quit.h"
 #include "core/settings.h"
 #include "core/version.h"
 #include "core/wait.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 #include "screens/prologue.h"
 #include "screens/records_screen.h"
@@ -23,11 +25,12 @@ constexpr int title_records = 2;
 constexpr int title_quit = 3;
 
 // Keeps the window's size and mode as the player left them, then shuts down.
-void shut_down(const SettingsFile& file, Settings settings)
+void shut_down()
 {
-    settings.scale = window_scale();
-    settings.fullscreen = window_mode() == 0 ? 1 : 0;
-    save_settings(file, settings);
+    Settings after = player_settings;
+    after.scale = window_scale();
+    after.fullscreen = window_mode() == 0 ? 1 : 0;
+    (void)save_setting_change(player_settings, after);  // says on stderr when it could not
     shutdown_platform();
 }
 
@@ -38,11 +41,15 @@ int run_game(const char* language_option)
     // Without a settings file: a 480 x 480 window, in Japanese.
     const SettingsFile file = read_settings_file();
     const Settings settings = parse_settings(file.text);
+    player_settings = settings;
     language = choose_language(language_option, settings.language, std::getenv("LANGUAGE"), std::getenv("LANG"));
     set_text_language(language == Language::english ? "en" : "ja");
     set_log_output(0);
     change_window_mode(settings.fullscreen ? 0 : 1);
     set_window_scale(settings.scale);
+    set_fill_screen(settings.fill);
+    set_music_volume(settings.music_volume);
+    set_effects_volume(settings.effects_volume);
     set_window_title("ORVANDEL VERSION " ORVANDEL_VERSION);
     set_window_icon(1001);
     set_screen_mode(480, 480, 32, 60);
@@ -65,7 +72,7 @@ int run_game(const char* language_option)
             quit_requested = 1;
         }
         if (quit_requested) {
-            shut_down(file, settings);
+            shut_down();
             return 0;
         }
     }

@@ -9,6 +9,7 @@
 #include "records/scrambled_file.h"
 #include "screens/course_clear.h"
 #include "screens/course_select.h"
+#include "screens/pause_menu.h"
 
 void run_journey()
 {
@@ -21,7 +22,7 @@ void run_journey()
         }
         wait_ms(1024);
         play_music("sounds\\music\\loop_16.wav");
-        const int result = run_maze(selected_course);
+        const int result = run_maze(selected_course, run_pause_menu);
         stop_music();
         wait_ms(1024);
         if (result >= 0) {

@@ -144,3 +144,8 @@ bool save_settings(const SettingsFile& file, const Settings& settings)
                  settings.scale, settings.fullscreen, settings.language.c_str());
     return false;
 }
+
+bool save_setting_change(const Settings&, const Settings& after)
+{
+    return save_settings(read_settings_file(), after);
+}

@@ -1,6 +1,7 @@
 #include "maze/maze_run.h"
 
 #include "core/assets.h"
+#include "core/controls.h"
 #include "core/courses.h"
 #include "core/quit.h"
 #include "core/wait.h"
@@ -22,9 +23,38 @@ constexpr std::uint32_t frame_floor_ms = 15;
 // Input is read again this many frames after an accepted one.
 constexpr int cooldown_frames = 4;
 
+bool cancel_held() { return key_held(bound_key(control_cancel)) || (joypad_state(1) & bound_pad_bit(control_cancel)); }
+bool pause_held() { return key_held(bound_key(control_pause)) || (joypad_state(1) & bound_pad_bit(control_pause)); }
+
+// Giving up is a cancel: its sound, and the last maze frame without the menu over it.
+int give_up(const std::function<void()>& draw_frame)
+{
+    if (!quit_requested) {
+        clear_screen();
+        draw_frame();
+        present_frame();
+    }
+    play_sound(cancel_sound);
+    return -1;
 }
 
-int run_maze(std::int32_t course)
+// The pause menu over the frame the run stands at, with the music held. True when the
+// player gave up. The keys that closed the menu are let go of before the run goes on, so
+// that they neither cancel the run nor pause it again.
+bool pause_run(PauseMenu pause_menu, const std::function<void()>& draw_frame)
+{
+    hold_music(1);
+    const bool gave_up = pause_menu(draw_frame);
+    while (!gave_up && (cancel_held() || pause_held() || key_held(bound_key(control_confirm))))
+        if (pump_into_quit() == -1)
+            break;
+    hold_music(0);
+    return gave_up;
+}
+
+}
+
+int run_maze(std::int32_t course, PauseMenu pause_menu)
 {
     const std::int32_t side = course_side(course);
     const OwnedMazeGrid owned = generate_owned_maze(side, side);
@@ -39,6 +69,7 @@ int run_maze(std::int32_t course)
     if (quit_requested)
         return -1;
 
+    const auto draw_frame = [&] { draw_maze_view(grid, side, walker_col, walker_row, facing, step_count); };
     for (;;) {
         const std::int32_t frame_start = clock_ms();
         clear_screen();
@@ -52,28 +83,34 @@ int run_maze(std::int32_t course)
             return 0;
         }
         pump_into_quit();
+        if (pause_menu && !quit_requested && window_was_away() && pause_run(pause_menu, draw_frame))
+            return give_up(draw_frame);
 
         if (move_cooldown == 0) {
             // Up, right, down, left, then cancel: the key first, then a fresh pad query.
             int row_step = 0;
             int col_step = 0;
             bool moved = true;
-            if (key_held(key_up) || (joypad_state(1) & pad_up)) {
+            if (key_held(bound_key(control_up)) || (joypad_state(1) & pad_up)) {
                 facing = facing_up;
                 row_step = -1;
-            } else if (key_held(key_right) || (joypad_state(1) & pad_right)) {
+            } else if (key_held(bound_key(control_right)) || (joypad_state(1) & pad_right)) {
                 facing = facing_right;
                 col_step = 1;
-            } else if (key_held(key_down) || (joypad_state(1) & pad_down)) {
+            } else if (key_held(bound_key(control_down)) || (joypad_state(1) & pad_down)) {
                 facing = facing_down;
                 row_step = 1;
-            } else if (key_held(key_left) || (joypad_state(1) & pad_left)) {
+            } else if (key_held(bound_key(control_left)) || (joypad_state(1) & pad_left)) {
                 facing = facing_left;
                 col_step = -1;
-            } else if (key_held(key_escape) || (joypad_state(1) & pad_button_2)) {
+            } else if (cancel_held()) {
                 // A cancel counts even when the window has just been closed.
                 play_sound(cancel_sound);
                 return -1;
+            } else if (pause_menu && pause_held()) {
+                moved = false;
+                if (pause_run(pause_menu, draw_frame))
+                    return give_up(draw_frame);
             } else {
                 moved = false;
             }

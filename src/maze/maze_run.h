@@ -1,7 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 // Plays one maze of the course's size from the top-left floor cell: 0 when the walker
 // reached the goal, -1 when the player cancelled, the window was closed (quit_requested
 // tells which) or no grid could be made.
-int run_maze(std::int32_t course);
+// With a pause menu, the pause key or button, or the window coming back after it was left,
+// stops the run (walker, frames and music) and opens it over the last frame; the menu
+// answers true when the player gives up, which then ends the run as a cancel does.
+using PauseMenu = bool (*)(const std::function<void()>& draw_behind);
+int run_maze(std::int32_t course, PauseMenu pause_menu = nullptr);

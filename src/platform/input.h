@@ -3,6 +3,8 @@
 
 constexpr int key_escape = 1;
 constexpr int key_enter = 28;
+constexpr int key_p = 25;
+constexpr int key_f1 = 59;
 constexpr int key_caps_lock = 58;
 constexpr int key_kana = 112;
 constexpr int key_kanji = 148;
@@ -18,6 +20,9 @@ constexpr int pad_right = 0x04;
 constexpr int pad_up = 0x08;
 constexpr int pad_button_1 = 0x10;
 constexpr int pad_button_2 = 0x20;
+// Button n (1 and on) is pad_button_1 << (n - 1); on a pad SDL knows, Back is 7 and Start 8.
+constexpr int pad_back = pad_button_1 << 6;
+constexpr int pad_start = pad_button_1 << 7;
 
 // Waits until nothing is held, then for a new input: a scan code, -1 for a joypad or a
 // mouse button in the window, 0 when the window was closed meanwhile.

@@ -11,3 +11,8 @@ constexpr unsigned long long music_file_limit = 64ull << 20;
 int play_music(const char* path);
 // Stops the music at once and releases it; nothing when none plays.
 void stop_music();
+// Loudness from now on, 0 (silent) to 10 (as recorded): the music, and every effect.
+void set_music_volume(int level);
+void set_effects_volume(int level);
+// 1 holds the music where it is while the game is paused, 0 lets it go on.
+void hold_music(int held);

@@ -1,6 +1,7 @@
 #pragma once
 // Window and start-up. The settings are recorded before initialise_platform opens the
-// window; afterwards only the player changes its size and mode (resizing, Alt+Enter, F11).
+// window; afterwards the player changes its size and mode (resizing, Alt+Enter, F11, the
+// options), and the calls that set them apply at once.
 // Whatever the window's size, the game draws on a screen of the size set here.
 
 // 0 keeps the platform from writing any log (it never writes a log file either way).
@@ -9,6 +10,13 @@ void set_log_output(int on);
 void change_window_mode(int windowed);
 // The window's size as a whole multiple of the screen; the display may allow less.
 void set_window_scale(int scale);
+// 1 fills the screen's height at a scale that need not be whole: sharp pixels to the
+// largest whole step, smoothed from there.
+void set_fill_screen(int on);
+// The largest scale a window can have on this display, at least 1.
+int largest_window_scale();
+// 1 once after the window was inactive or minimised since the last call, else 0.
+int window_was_away();
 // The language the game's texts are in, "ja" or "en": what the platform words itself (a
 // page's end screen) follows it.
 void set_text_language(const char* code);

@@ -50,6 +50,8 @@ int choose_course(std::int32_t opening)
             return highlight;
         } else if (cancelled(key)) {
             return -1 - highlight;
+        } else {
+            open_options_if_asked(key);
         }
         if (quit_requested)
             return highlight;

@@ -1,9 +1,11 @@
 #include "screens/screen_input.h"
 
 #include "core/assets.h"
+#include "core/controls.h"
 #include "core/quit.h"
 #include "platform/input.h"
 #include "platform/sound.h"
+#include "screens/options_screen.h"
 
 int next_input()
 {
@@ -14,12 +16,12 @@ int next_input()
 
 bool move_highlight(int key, int& highlight, int count)
 {
-    if ((key == key_up || (joypad_state(1) & pad_up)) && highlight > 0) {
+    if ((key == bound_key(control_up) || (joypad_state(1) & pad_up)) && highlight > 0) {
         --highlight;
         play_sound(cursor_sound);
         return true;
     }
-    if ((key == key_down || (joypad_state(1) & pad_down)) && highlight < count - 1) {
+    if ((key == bound_key(control_down) || (joypad_state(1) & pad_down)) && highlight < count - 1) {
         ++highlight;
         play_sound(cursor_sound);
         return true;
@@ -27,9 +29,14 @@ bool move_highlight(int key, int& highlight, int count)
     return false;
 }
 
+bool confirm_pressed(int key)
+{
+    return key == bound_key(control_confirm) || (joypad_state(1) & bound_pad_bit(control_confirm));
+}
+
 bool confirmed(int key)
 {
-    if (key == key_enter || (joypad_state(1) & pad_button_1)) {
+    if (confirm_pressed(key)) {
         play_sound(select_sound);
         return true;
     }
@@ -38,7 +45,7 @@ bool confirmed(int key)
 
 bool cancelled(int key)
 {
-    if (key == key_escape || (joypad_state(1) & pad_button_2)) {
+    if (key == bound_key(control_cancel) || (joypad_state(1) & bound_pad_bit(control_cancel))) {
         play_sound(cancel_sound);
         return true;
     }
@@ -46,3 +53,13 @@ bool cancelled(int key)
 }
 
 bool leave_page(int key) { return confirmed(key) || cancelled(key); }
+
+bool options_asked(int key) { return key == key_f1 || (key == -1 && (joypad_state(1) & (pad_start | pad_back))); }
+
+bool open_options_if_asked(int key)
+{
+    if (!options_asked(key))
+        return false;
+    run_options_screen();
+    return true;
+}

@@ -13,6 +13,23 @@ struct Texts {
     const char* clear_not_recorded;  // under the award when the clear could not be stored
     const char* records_heading;
     const char* records_lines[4];  // each course's clears, then the gems won; each with %ld
+    const char* options_hint;      // small, on the title until the options were first opened
+    const char* options_heading;
+    // language, window scale, full screen, fill, music volume, effects volume, controls, help
+    const char* options_rows[8];
+    const char* language_choices[3];  // the system's, Japanese, English
+    const char* off_on[2];
+    const char* controls_heading;
+    const char* control_names[7];  // up, down, left, right, confirm, cancel, pause: keys
+    const char* pad_control_names[3];  // confirm, cancel, pause: joypad buttons
+    const char* restore_controls;
+    const char* press_key;     // while a key row waits for its new key
+    const char* press_button;  // while a joypad row waits for its new button
+    const char* button_name;   // a joypad button, with %d
+    const char* help_heading;
+    const char* help_lines[3];  // the options, full screen, and how to leave a page
+    const char* pause_heading;
+    const char* pause_entries[3];  // resume, options, give up
 };
 
 extern const Texts japanese_texts;

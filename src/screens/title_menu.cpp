@@ -1,6 +1,7 @@
 #include "screens/title_menu.h"
 
 #include "core/assets.h"
+#include "core/controls.h"
 #include "core/quit.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
@@ -31,6 +32,12 @@ void draw_title_frame(int highlight)
     const int y = first_entry_y + entry_spacing * highlight;
     draw_picture(cursor_x, y - cursor_rise, menu_cursor, 1);
     draw_text(entry_x, y, texts.title_entries[highlight], make_colour(200, 100, 100));
+    if (!player_settings.options_seen) {
+        // Small and grey, beside the notice, until the player has found the options.
+        set_font_size(12);
+        draw_text(402, 459, texts.options_hint, make_colour(150, 150, 150));
+        set_font_size(18);
+    }
     present_frame();
 }
 
@@ -47,6 +54,7 @@ int run_title_menu(std::int32_t opening)
 
         if (!move_highlight(key, highlight, entry_count) && confirmed(key))
             return highlight;
+        open_options_if_asked(key);
         if (quit_requested)
             return highlight;
     }

@@ -91,6 +91,14 @@ void set_log_output(int) { }
 void change_window_mode(int windowed) { fake::the_state.windowed = windowed; }
 void set_window_scale(int scale) { fake::the_state.window_scale = scale; }
 int window_scale() { return fake::the_state.window_scale; }
+void set_fill_screen(int on) { fake::the_state.fill_screen = on; }
+int largest_window_scale() { return fake::the_state.largest_scale; }
+int window_was_away()
+{
+    const bool away = fake::the_state.away;
+    fake::the_state.away = false;
+    return away ? 1 : 0;
+}
 int window_mode() { return fake::the_state.windowed; }
 std::string config_folder() { return fake::the_state.config_folder; }
 void set_window_title(const char*) { }
@@ -212,6 +220,10 @@ int play_music(const char* path)
     fake::the_state.music_playing = !fake::the_state.missing.count(path);
     return fake::the_state.music_playing ? 0 : -1;
 }
+
+void set_music_volume(int level) { fake::the_state.music_volume = level; }
+void set_effects_volume(int level) { fake::the_state.effects_volume = level; }
+void hold_music(int held) { fake::the_state.music_held = held != 0; }
 
 void stop_music()
 {

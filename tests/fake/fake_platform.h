@@ -65,6 +65,12 @@ struct State {
     std::int64_t clock_step_us = 50;  // every clock read moves the clock this far
     std::set<std::string> missing;    // paths whose loads fail
     bool music_playing = false;
+    bool music_held = false;  // by the game's pause
+    int music_volume = 10;
+    int effects_volume = 10;
+    int fill_screen = 0;
+    int largest_scale = 3;  // of a window on the fake display
+    bool away = false;      // the window was inactive; window_was_away gives it once
     int window_scale = 1;  // as set before start-up; a test changes it as a player would
     int windowed = 1;
     std::string config_folder;  // "" : the player has none

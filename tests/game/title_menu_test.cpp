@@ -1,5 +1,6 @@
 #include "app/menu_state.h"
 #include "core/assets.h"
+#include "core/controls.h"
 #include "core/quit.h"
 #include "fake_platform.h"
 #include "platform/input.h"
@@ -7,6 +8,8 @@
 #include "screens/title_menu.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using fake::Input;
 using fake::Op;
@@ -34,6 +37,8 @@ std::string highlighted(std::size_t n)
 
 TEST_F(TitleMenu, DrawsItsFrameInOrder)
 {
+    // Once the player has found the options, the title is as it always was.
+    player_settings.options_seen = 1;
     fake::state().inputs = {{key_enter}};
     EXPECT_EQ(run_title_menu(title_cursor), 0);
     const std::vector<fake::Call> f = fake::frame(0);
@@ -63,6 +68,27 @@ TEST_F(TitleMenu, DrawsItsFrameInOrder)
               (std::vector<int>{168, 348, menu_cursor, 1}));
     EXPECT_EQ(f[10].text, "プロローグ");
     EXPECT_EQ(f[10].y, 350);
+}
+
+TEST_F(TitleMenu, TellsOfTheOptionsUntilTheyAreOpenedAndOpensThemWithF1)
+{
+    player_settings = Settings{};
+    fake::state().inputs = {{key_f1}, {key_escape}, {key_enter}};
+    EXPECT_EQ(run_title_menu(0), 0);
+    const auto hint_in = [](const std::vector<fake::Call>& frame) {
+        return std::any_of(frame.begin(), frame.end(),
+                           [](const fake::Call& c) { return c.op == Op::text && c.text == "F1キー:設定"; });
+    };
+    const std::vector<fake::Call> first = fake::frame(0);
+    EXPECT_TRUE(hint_in(first));
+    // The hint is small, and the size is set back for the screens that follow.
+    EXPECT_EQ(first.back().op, Op::font_size);
+    EXPECT_EQ(first.back().value, 18);
+    EXPECT_EQ(player_settings.options_seen, 1);
+    // Frame 1 is the options; the title comes back without the hint.
+    const std::vector<std::string> texts = fake::texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "設定"), texts.end());
+    EXPECT_FALSE(hint_in(fake::frame(2)));
 }
 
 TEST_F(TitleMenu, MovesWithinItsBoundsAndConfirms)

@@ -25,12 +25,16 @@ void come_to_front()
     ++shown.raises;
 }
 
+}
+
 void toggle_full_screen()
 {
     SDL_SetWindowFullscreen(shown.window, full_screen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     requested.fullscreen = full_screen();
     show_screen();
 }
+
+namespace {
 
 // Alt+Enter and F11 belong to the window, not to the game: they never count as a key.
 bool window_key(const SDL_KeyboardEvent& key)
@@ -71,12 +75,14 @@ void handle_window_event(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         shown.focused = false;
+        shown.away = true;
         // Keys let go elsewhere send no release here.
         forget_held_input();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
         shown.minimised = true;
+        shown.away = true;
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:

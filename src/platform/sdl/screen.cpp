@@ -17,17 +17,55 @@ namespace {
 // lost it (a new window or screen), so that the next frame is written whole.
 std::vector<Uint32> shown_frame;
 
-// Where the screen stands in the window: the largest whole scale that fits, centred.
+// Where the screen stands in the window, centred: the largest whole scale that fits, or in
+// fill mode as large as fits.
 SDL_Rect screen_place()
 {
     int width = requested.width;
     int height = requested.height;
     if (shown.window)
         SDL_GetWindowSize(shown.window, &width, &height);
-    const int scale = scale_fitting(width, height);
-    const int w = requested.width * scale;
-    const int h = requested.height * scale;
+    int w = requested.width * scale_fitting(width, height);
+    int h = requested.height * scale_fitting(width, height);
+    if (requested.fill) {
+        const double fit = std::min(static_cast<double>(width) / requested.width,
+                                    static_cast<double>(height) / requested.height);
+        w = std::max(1, static_cast<int>(requested.width * fit));
+        h = std::max(1, static_cast<int>(requested.height * fit));
+    }
     return SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
+}
+
+bool whole_scale(const SDL_Rect& place)
+{
+    return place.w % requested.width == 0 && place.h % requested.height == 0 &&
+            place.w / requested.width == place.h / requested.height;
+}
+
+// Nearest pixels up to the largest whole step, then smoothed to the place: sharp, and no
+// uneven columns.
+bool copy_smoothed(const SDL_Rect& place)
+{
+    const int step = std::max(1, std::min(place.w / requested.width, place.h / requested.height));
+    int w = 0;
+    int h = 0;
+    if (shown.sharp)
+        SDL_QueryTexture(shown.sharp, nullptr, nullptr, &w, &h);
+    if (!shown.sharp || w != requested.width * step || h != requested.height * step) {
+        if (shown.sharp)
+            SDL_DestroyTexture(shown.sharp);
+        shown.sharp = SDL_CreateTexture(shown.renderer, screen_format(), SDL_TEXTUREACCESS_TARGET,
+                                        requested.width * step, requested.height * step);
+        if (!shown.sharp)
+            return false;
+        SDL_SetTextureScaleMode(shown.sharp, SDL_ScaleModeLinear);
+    }
+    if (SDL_SetRenderTarget(shown.renderer, shown.sharp) != 0)
+        return false;
+    SDL_RenderCopy(shown.renderer, shown.screen, nullptr, nullptr);
+    SDL_SetRenderTarget(shown.renderer, nullptr);
+    SDL_RenderCopy(shown.renderer, shown.sharp, nullptr, &place);
+    return true;
 }
 
 // What the software renderer's path did with a frame.
@@ -54,7 +92,7 @@ bool same_pixels(const std::vector<Uint32>& a, const std::vector<Uint32>& b)
 // renderer); the renderer's copy does it then.
 WindowCopy copy_into_window_surface(const SDL_Rect& place, bool again)
 {
-    if (!shown.software_renderer)
+    if (!shown.software_renderer || !whole_scale(place))
         return WindowCopy::not_done;
     SDL_Surface* out = SDL_GetWindowSurface(shown.window);
     if (!out || out->format->BytesPerPixel != 4 || out->w < place.x + place.w || out->h < place.y + place.h)
@@ -168,7 +206,7 @@ void show_screen(bool again)
         if (bar.w > 0 && bar.h > 0)
             SDL_RenderFillRect(shown.renderer, &bar);
     const WindowCopy copied = copy_into_window_surface(place, again);
-    if (copied == WindowCopy::not_done)
+    if (copied == WindowCopy::not_done && (whole_scale(place) || !copy_smoothed(place)))
         SDL_RenderCopy(shown.renderer, shown.screen, nullptr, &place);
     if (copied != WindowCopy::unchanged)
         SDL_RenderPresent(shown.renderer);
@@ -190,11 +228,10 @@ bool window_to_screen(int x, int y, int& screen_x, int& screen_y)
     if (!shown.window)
         return false;
     const SDL_Rect place = screen_place();
-    const int scale = place.w / requested.width;
     if (x < place.x || y < place.y || x >= place.x + place.w || y >= place.y + place.h)
         return false;
-    screen_x = (x - place.x) / scale;
-    screen_y = (y - place.y) / scale;
+    screen_x = (x - place.x) * requested.width / place.w;
+    screen_y = (y - place.y) * requested.height / place.h;
     return true;
 }
 

@@ -27,6 +27,23 @@ constexpr std::size_t sound_file_limit = 16 << 20;
 std::vector<Sound> sounds;
 Mix_Music* music = nullptr;
 std::string music_bytes;  // the whole file; the mixer reads the music from it as it plays
+// Held by the game's pause and by an inactive window; the music goes on when neither holds.
+bool held_by_game = false;
+bool held_by_window = false;
+int music_level = 10;
+int effects_level = 10;
+
+int mixer_volume(int level) { return (level < 0 ? 0 : level > 10 ? 10 : level) * MIX_MAX_VOLUME / 10; }
+
+void apply_music_hold()
+{
+    if (!audio_open)
+        return;
+    if (held_by_game || held_by_window)
+        Mix_PauseMusic();
+    else
+        Mix_ResumeMusic();
+}
 
 // ALSA reports to stderr on its own, on a machine without a sound card for instance.
 extern "C" void discard_alsa_report(const char*, int, const char*, int, const char*, ...) { }
@@ -55,6 +72,8 @@ void open_sound(bool log)
     // here waits for ALSA's device watcher, a tenth of a second of start-up.
     audio_subsystem = true;
     audio_open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    set_effects_volume(effects_level);
+    set_music_volume(music_level);
 }
 
 void release_sound()
@@ -98,6 +117,7 @@ int load_sound(const char* path)
         Mix_FreeChunk(chunk);
         return -1;
     }
+    Mix_VolumeChunk(chunk, mixer_volume(effects_level));
     sounds.push_back(Sound{chunk, 0});
     return handle;
 }
@@ -126,6 +146,8 @@ int play_music(const char* path)
         stop_music();
         return -1;
     }
+    Mix_VolumeMusic(mixer_volume(music_level));
+    apply_music_hold();
     return 0;
 }
 
@@ -142,12 +164,28 @@ void stop_music()
 
 void pause_music(bool paused)
 {
-    if (!audio_open)
-        return;
-    if (paused)
-        Mix_PauseMusic();
-    else
-        Mix_ResumeMusic();
+    held_by_window = paused;
+    apply_music_hold();
+}
+
+void hold_music(int held)
+{
+    held_by_game = held != 0;
+    apply_music_hold();
+}
+
+void set_music_volume(int level)
+{
+    music_level = level;
+    if (audio_open)
+        Mix_VolumeMusic(mixer_volume(level));
+}
+
+void set_effects_volume(int level)
+{
+    effects_level = level;
+    for (Sound& s : sounds)
+        Mix_VolumeChunk(s.chunk, mixer_volume(level));
 }
 
 bool music_paused() { return audio_open && Mix_PausedMusic() == 1; }

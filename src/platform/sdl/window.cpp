@@ -137,6 +137,9 @@ void destroy_window()
     if (shown.screen)
         SDL_DestroyTexture(shown.screen);
     shown.screen = nullptr;
+    if (shown.sharp)
+        SDL_DestroyTexture(shown.sharp);
+    shown.sharp = nullptr;
     if (shown.renderer)
         SDL_DestroyRenderer(shown.renderer);
     if (shown.window)
@@ -150,8 +153,38 @@ SDL_Window* sdl_window() { return shown.window; }
 SDL_Renderer* sdl_renderer() { return shown.renderer; }
 
 void set_log_output(int on) { requested.log = on != 0; }
-void change_window_mode(int windowed) { requested.fullscreen = windowed == 0; }
-void set_window_scale(int scale) { requested.scale = std::max(1, scale); }
+void change_window_mode(int windowed)
+{
+    requested.fullscreen = windowed == 0;
+    if (shown.window && full_screen() != requested.fullscreen)
+        toggle_full_screen();
+}
+
+void set_window_scale(int scale)
+{
+    requested.scale = std::max(1, scale);
+    if (!shown.window || full_screen())
+        return;
+    requested.scale = scale_for_display(requested.scale);
+    SDL_SetWindowSize(shown.window, requested.width * requested.scale, requested.height * requested.scale);
+    show_screen();
+}
+
+void set_fill_screen(int on)
+{
+    requested.fill = on != 0;
+    if (shown.window)
+        show_screen();
+}
+
+int largest_window_scale() { return scale_for_display(1 << 10); }
+
+int window_was_away()
+{
+    const bool away = shown.away;
+    shown.away = false;
+    return away ? 1 : 0;
+}
 int window_scale() { return requested.scale; }
 int window_mode() { return requested.fullscreen ? 0 : 1; }
 void set_window_title(const char* title) { requested.title = title ? title : ""; }

@@ -15,6 +15,7 @@ struct WindowRequest {
     int width = 480;  // of the screen the game draws on
     int height = 480;
     int scale = 1;  // of the window
+    bool fill = false;  // a scale that need not be whole, to the display's height
 };
 
 // The window as it is.
@@ -25,6 +26,8 @@ struct ShownWindow {
     // The logical screen everything is drawn to, shown scaled by a whole number. Without it
     // (a renderer with no target textures) drawing goes straight to the window.
     SDL_Texture* screen = nullptr;
+    // In fill mode: the screen at a whole scale, smoothed from there to the window's size.
+    SDL_Texture* sharp = nullptr;
     Uint32 id = 0;
     bool focused = true;
     bool minimised = false;
@@ -32,6 +35,7 @@ struct ShownWindow {
     bool software_renderer = false;
     bool music_held = false;  // paused by us while the window is inactive
     int raises = 0;           // times another copy's start brought it to the front
+    bool away = false;        // was inactive since the game last asked
 };
 
 extern WindowRequest requested;
@@ -42,6 +46,10 @@ extern ShownWindow shown;
 bool headless_driver();
 // Closes the window and its renderer; the pictures' and texts' textures go with them.
 void destroy_window();
+
+// events.cpp
+// Between a window and the whole display, as Alt+Enter and F11 do.
+void toggle_full_screen();
 
 // screen.cpp
 // The largest whole scale at which the screen fits in width by height, at least 1.

@@ -1,0 +1,29 @@
+#include "core/apply_settings.h"
+
+#include "core/language.h"
+#include "platform/sound.h"
+#include "platform/window.h"
+
+#include <cstdlib>
+
+void apply_language(const std::string& setting)
+{
+    language = choose_language(nullptr, setting, std::getenv("LANGUAGE"), std::getenv("LANG"));
+    set_text_language(language == Language::english ? "en" : "ja");
+}
+
+void apply_setting_change(const Settings& before, const Settings& after)
+{
+    if (after.language != before.language)
+        apply_language(after.language);
+    if (after.music_volume != before.music_volume)
+        set_music_volume(after.music_volume);
+    if (after.effects_volume != before.effects_volume)
+        set_effects_volume(after.effects_volume);
+    if (after.fullscreen != before.fullscreen)
+        change_window_mode(after.fullscreen ? 0 : 1);
+    if (after.scale != before.scale)
+        set_window_scale(after.scale);
+    if (after.fill != before.fill)
+        set_fill_screen(after.fill);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The message window's parchment at any size, for the screens the game adds: its rounded
+// top and bottom edges kept, the body stretched between them.
+
+// Fills (x1, y1) to (x2, y2), the second corner exclusive.
+void draw_parchment(int x1, int y1, int x2, int y2);

@@ -1,0 +1,9 @@
+#pragma once
+#include <functional>
+// The pause: a small window over the frame the game stood at, offering Resume, Options and
+// Give up.
+
+// Runs until the player resumes (confirm on Resume, cancel, or the pause key or button
+// again: false) or gives up (true; also when the window was closed meanwhile).
+// draw_behind draws the frame the window stands over.
+bool run_pause_menu(const std::function<void()>& draw_behind);

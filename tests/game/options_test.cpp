@@ -1,0 +1,197 @@
+// The options screen over the fake platform: its rows, their ends, the controls page with
+// its swaps and defaults, and every change applied and saved at once.
+#include "core/assets.h"
+#include "core/controls.h"
+#include "core/language.h"
+#include "core/quit.h"
+#include "core/settings.h"
+#include "fake_platform.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "screens/options_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+using fake::Input;
+
+namespace {
+
+constexpr int key_w = 0x11;
+constexpr int key_q = 0x10;
+constexpr int key_space = 0x39;
+
+struct Options : ::testing::Test {
+    std::string folder;
+
+    void SetUp() override
+    {
+        fake::reset();
+        quit_requested = 0;
+        player_settings = Settings{};
+        player_settings.language = "ja";
+        language = Language::japanese;
+        load_assets();
+        char name[] = "/tmp/orvandel-options-XXXXXX";
+        folder = mkdtemp(name);
+        fake::state().config_folder = folder;
+        fake::state().largest_scale = 3;
+    }
+    void TearDown() override { std::system(("rm -rf " + folder).c_str()); }
+
+    // The options run over the inputs, then Escape.
+    void run(std::vector<Input> inputs)
+    {
+        inputs.push_back({key_escape});
+        fake::state().inputs = inputs;
+        run_options_screen();
+    }
+};
+
+Input down{key_down};
+Input up{key_up};
+Input left{key_left};
+Input right{key_right};
+Input enter{key_enter};
+
+TEST_F(Options, RowsChangeWithinTheirEndsAndApplyAtOnce)
+{
+    struct Case {
+        const char* name;
+        std::vector<Input> inputs;
+        std::function<bool(const Settings&, const fake::State&)> holds;
+    };
+    const Case cases[] = {
+        {"language: Right goes to English", {right},
+         [](const Settings& s, const fake::State& f) { return s.language == "en" && f.text_language == "en"; }},
+        {"language: Left goes round to the system's", {left},
+         [](const Settings& s, const fake::State&) { return s.language == "auto"; }},
+        {"language: three Rights come back", {right, right, right},
+         [](const Settings& s, const fake::State& f) { return s.language == "ja" && f.text_language == "ja"; }},
+        {"language: confirm goes round too, for a joypad", {enter},
+         [](const Settings& s, const fake::State&) { return s.language == "en"; }},
+        {"scale stops at the largest that fits", {down, right, right, right, right},
+         [](const Settings& s, const fake::State& f) { return s.scale == 3 && f.window_scale == 3; }},
+        {"scale stops at 1", {down, left, left},
+         [](const Settings& s, const fake::State& f) { return s.scale == 1 && f.window_scale == 1; }},
+        {"full screen on", {down, down, right},
+         [](const Settings& s, const fake::State& f) { return s.fullscreen == 1 && f.windowed == 0; }},
+        {"fill on and off again", {down, down, down, right, left},
+         [](const Settings& s, const fake::State& f) { return s.fill == 0 && f.fill_screen == 0; }},
+        {"music volume stops at 0", {down, down, down, down, left, left, left, left, left, left, left, left, left, left, left, left},
+         [](const Settings& s, const fake::State& f) { return s.music_volume == 0 && f.music_volume == 0; }},
+        {"effects volume stops at 10", {down, down, down, down, down, right},
+         [](const Settings& s, const fake::State& f) { return s.effects_volume == 10 && f.effects_volume == 10; }},
+        {"effects volume down by one", {down, down, down, down, down, left},
+         [](const Settings& s, const fake::State& f) { return s.effects_volume == 9 && f.effects_volume == 9; }},
+        {"up at the top stays on the language", {up, right},
+         [](const Settings& s, const fake::State&) { return s.language == "en"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        run(c.inputs);
+        EXPECT_TRUE(c.holds(player_settings, fake::state()));
+        EXPECT_EQ(player_settings.options_seen, 1);
+        // Saved at once: the file says what the game now has.
+        const Settings saved = parse_settings(read_settings_file().text);
+        EXPECT_EQ(saved.language, player_settings.language);
+        EXPECT_EQ(saved.music_volume, player_settings.music_volume);
+        EXPECT_EQ(saved.effects_volume, player_settings.effects_volume);
+        EXPECT_EQ(saved.scale, player_settings.scale);
+        EXPECT_EQ(saved.fill, player_settings.fill);
+        EXPECT_EQ(saved.options_seen, 1);
+        TearDown();
+    }
+}
+
+// The controls page is the seventh row; its rows are the seven keys, the three buttons,
+// then restoring the defaults.
+std::vector<Input> to_controls(int row)
+{
+    std::vector<Input> in(6, down);
+    in.push_back(enter);
+    in.insert(in.end(), static_cast<std::size_t>(row), down);
+    return in;
+}
+
+TEST_F(Options, BindingAKeySwapsWithTheControlThatHadIt)
+{
+    // Up to W, then Down to W: Up takes Down's old key.
+    std::vector<Input> in = to_controls(control_up);
+    in.insert(in.end(), {enter, {key_w}, down, enter, {key_w}, {key_escape}});
+    run(in);
+    EXPECT_EQ(player_settings.key_down, key_w);
+    EXPECT_EQ(player_settings.key_up, key_down) << "Down's old key";
+    EXPECT_EQ(parse_settings(read_settings_file().text).key_down, key_w);
+}
+
+TEST_F(Options, JoypadButtonsBindAndSwapAmongThemselves)
+{
+    // Pad cancel (the ninth row) to button 1: pad confirm takes button 2.
+    std::vector<Input> in = to_controls(control_count + 1);
+    in.insert(in.end(), {enter, {-1, pad_button_1}, {key_escape}});
+    run(in);
+    EXPECT_EQ(player_settings.pad_cancel, 1);
+    EXPECT_EQ(player_settings.pad_confirm, 2);
+    EXPECT_EQ(player_settings.pad_pause, 8);
+}
+
+TEST_F(Options, EscapeKeepsTheOldKeyAndF1IsNeverTaken)
+{
+    struct Case {
+        const char* name;
+        int control;
+        int pressed;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Escape on the Up row", control_up, key_escape, key_up},
+        {"F1 on the Up row", control_up, key_f1, key_up},
+        {"Escape on the cancel row is the key asked for", control_cancel, key_escape, key_escape},
+        {"a joypad button on a key row", control_up, -1, key_up},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        player_settings.key_cancel = key_q;
+        std::vector<Input> in = to_controls(c.control);
+        in.insert(in.end(), {enter, {c.pressed, c.pressed == -1 ? pad_button_1 : 0}, {key_escape}});
+        run(in);
+        EXPECT_EQ(key_of_control(player_settings, c.control), c.expected);
+        TearDown();
+    }
+}
+
+TEST_F(Options, ArrowsEnterAndEscapeAlwaysWorkAndDefaultsCanBeRestored)
+{
+    // Every key moved away from the arrows, Enter and Escape: the player still reaches the
+    // restore row with the arrows and Enter, and leaves with Escape.
+    player_settings.key_up = key_w;
+    player_settings.key_down = 0x1F;
+    player_settings.key_left = 0x1E;
+    player_settings.key_right = 0x20;
+    player_settings.key_confirm = key_space;
+    player_settings.key_cancel = key_q;
+    player_settings.key_pause = 0x2C;
+    player_settings.pad_confirm = 4;
+    player_settings.music_volume = 3;
+    std::vector<Input> in = to_controls(control_count + 3);
+    in.push_back(enter);
+    in.push_back({key_escape});
+    run(in);
+    Settings defaults;
+    for (int control = 0; control < control_count; ++control)
+        EXPECT_EQ(key_of_control(player_settings, control), key_of_control(defaults, control))
+                << control;
+    EXPECT_EQ(player_settings.pad_confirm, 1);
+    EXPECT_EQ(player_settings.music_volume, 3) << "the other choices stay";
+    EXPECT_EQ(fake::state().next_input, fake::state().inputs.size()) << "Escape left both pages";
+    EXPECT_EQ(quit_requested, 0);
+}
+
+}
