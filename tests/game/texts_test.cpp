@@ -47,6 +47,32 @@ const ScreenTable screens[] = {
          return all;
      },
      10, 480},
+    // The options pages: labels from x = 60 up to the values at 280, values and lines inside
+    // the parchment (its frame starts at 448). The language names are each in their own
+    // language, so they are not in this table.
+    {"option labels",
+     [](const Texts& t) {
+         std::vector<const char*> all(t.options_rows, t.options_rows + 8);
+         all.insert(all.end(), t.control_names, t.control_names + 7);
+         all.insert(all.end(), t.pad_control_names, t.pad_control_names + 3);
+         return all;
+     },
+     60, 280},
+    {"option values", [](const Texts& t) { return std::vector<const char*>{t.off_on[0], t.off_on[1], t.button_name}; },
+     280, 448},
+    {"options headings and lines",
+     [](const Texts& t) {
+         std::vector<const char*> all{t.options_heading, t.controls_heading, t.help_heading, t.restore_controls,
+                                      t.press_key, t.press_button};
+         all.insert(all.end(), t.help_lines, t.help_lines + 3);
+         return all;
+     },
+     40, 448},
+    // The pause window spans 130 to 350 with its frame.
+    {"pause", [](const Texts& t) { return std::vector<const char*>(t.pause_entries, t.pause_entries + 3); }, 190, 338},
+    {"pause heading", [](const Texts& t) { return std::vector<const char*>{t.pause_heading}; }, 154, 338},
+    // Drawn at 12 px, two thirds of the width measured here, from x = 402.
+    {"options hint", [](const Texts& t) { return std::vector<const char*>{t.options_hint}; }, 402 - 40, 480},
 };
 
 // The printf conversions of a text, in order ("%d", "%ld"); "%%" is no conversion.
