@@ -29,27 +29,30 @@ bool pause_held() { return key_held(bound_key(control_pause)) || (joypad_state(1
 // Giving up is a cancel: its sound, and the last maze frame without the menu over it.
 int give_up(const std::function<void()>& draw_frame)
 {
-    if (!quit_requested) {
-        clear_screen();
-        draw_frame();
-        present_frame();
-    }
+    // A window closed meanwhile ends the run quietly, as it does without a pause.
+    if (quit_requested)
+        return -1;
+    clear_screen();
+    draw_frame();
+    present_frame();
     play_sound(cancel_sound);
     return -1;
 }
 
 // The pause menu over the frame the run stands at, with the music held. True when the
-// player gave up. The keys that closed the menu are let go of before the run goes on, so
+// player gave up: the music stays held until the journey stops it. The keys that closed the menu are let go of before the run goes on, so
 // that they neither cancel the run nor pause it again.
 bool pause_run(PauseMenu pause_menu, const std::function<void()>& draw_frame)
 {
     hold_music(1);
     const bool gave_up = pause_menu(draw_frame);
-    while (!gave_up && (cancel_held() || pause_held() || key_held(bound_key(control_confirm))))
+    if (gave_up)
+        return true;
+    while (cancel_held() || pause_held() || key_held(bound_key(control_confirm)))
         if (pump_into_quit() == -1)
             break;
     hold_music(0);
-    return gave_up;
+    return false;
 }
 
 }

@@ -14,5 +14,6 @@ void stop_music();
 // Loudness from now on, 0 (silent) to 10 (as recorded): the music, and every effect.
 void set_music_volume(int level);
 void set_effects_volume(int level);
-// 1 holds the music where it is while the game is paused, 0 lets it go on.
+// 1 holds the music where it is while the game is paused, 0 lets it go on; stopping the
+// music ends the hold.
 void hold_music(int held);

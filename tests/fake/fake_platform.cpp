@@ -228,6 +228,7 @@ void hold_music(int held) { fake::the_state.music_held = held != 0; }
 void stop_music()
 {
     fake::the_state.music_playing = false;
+    fake::the_state.music_held = false;
     fake::record(Op::stop_music);
 }
 

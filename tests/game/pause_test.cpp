@@ -114,9 +114,10 @@ TEST_F(Pause, GivingUpIsTheCancelPath)
     EXPECT_EQ(quit_requested, 0);
     // Two cursor moves, then the cancel's own sound, and no select sound for giving up.
     EXPECT_EQ(fake::sounds(), (std::vector<int>{cursor_sound, cursor_sound, cancel_sound}));
-    // The last frame shown is the maze without the window.
+    // The last frame shown is the maze without the window; the music stays held until the
+    // journey stops it.
     EXPECT_FALSE(paused_frame.back());
-    EXPECT_FALSE(fake::state().music_held);
+    EXPECT_TRUE(fake::state().music_held);
 }
 
 TEST_F(Pause, TheKeysThatCloseItNeitherCancelNorPauseAgain)

@@ -158,6 +158,7 @@ void stop_music()
         Mix_FreeMusic(music);
     }
     music = nullptr;
+    held_by_game = false;
     // Given back to the system, not just emptied: no music stays in memory between runs.
     std::string().swap(music_bytes);
 }
