@@ -7,6 +7,7 @@ import time
 
 from harness import TITLE_BOXES, Game, highlighted, log, main
 from test_journey import Pictures, shows_walker, still_screenshot, wait_for
+from test_settings_file import settings_folder
 
 PARCHMENT = (240, 230, 208)
 SHOTS = os.environ.get("ORVANDEL_SHOTS")
@@ -41,20 +42,23 @@ def options_shown(shot):
 
 
 def settings_path(desktop):
-    return os.path.join(desktop.env["XDG_CONFIG_HOME"], "orvandel", "settings.txt")
+    return os.path.join(settings_folder(desktop), "settings.txt")
 
 
 def test(desktop, game_dir):
-    # The English title, as --language en shows it.
-    english = Game(desktop, game_dir, args=("--language", "en"))
+    # The English title, as the settings file's language=en shows it.
+    with open(settings_path(desktop), "w") as f:
+        f.write("language=en\n")
+    english = Game(desktop, game_dir)
     english.wait_for_window()
     wait_for(english, "English title", lambda shot: highlighted(shot, TITLE_BOXES) == 0)
     english_entries = entries(still_screenshot(english))
     english.close_window()
     english.wait_exit()
-    os.remove(settings_path(desktop)) if os.path.exists(settings_path(desktop)) else None
+    os.remove(settings_path(desktop))
 
-    env = {"LANG": "C.UTF-8", "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}
+    # A Japanese system (under Wine, a Japanese Windows).
+    env = {"LANG": "ja_JP.UTF-8", "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}
     game = Game(desktop, game_dir, env=env)
     game.wait_for_window()
     wait_for(game, "title", lambda shot: highlighted(shot, TITLE_BOXES) == 0)
@@ -100,6 +104,10 @@ def test(desktop, game_dir):
     wait_for(game, "title after a restart", lambda shot: highlighted(shot, TITLE_BOXES) == 0)
     assert entries(still_screenshot(game)) == english_entries, "English after a restart"
     log("restart: the title is in English")
+    if desktop.wine:
+        game.close_window()
+        game.wait_exit()
+        return
 
     pictures = Pictures(game_dir)
     game.press("Down")

@@ -1,0 +1,43 @@
+"""The options in the page: F1 opens them (the browser's own help stays shut), the language
+row turns the title English at once, and the choice is still there after a reload, kept in
+the page's stored settings."""
+import time
+
+from browser import Page, log, run
+from test_page import desktop_title, wait_for
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from test_journey import title_on  # noqa: E402
+
+ENTRIES = (150, 340, 300, 100)  # the title's menu entries, where the language shows
+
+
+def test(server, browser, game_dir):
+    english = desktop_title(game_dir, args=["--language", "en"]).patch(*ENTRIES)
+    page = Page(browser.driver)
+    page.open(server.url)
+    wait_for(page, "title", title_on(0), timeout=20)
+    assert page.screenshot().patch(*ENTRIES) != english, "the page starts in Japanese"
+
+    page.press("F1", settle=0.5)
+    assert title_on(0)(page.screenshot()) is False, "F1 opened the options"
+    page.press("Left", settle=0.3)   # from the system's language round to English
+    page.press("Escape", settle=0.3)
+    wait_for(page, "title after the options", title_on(0))
+    assert page.screenshot().patch(*ENTRIES) == english, "the title is English at once"
+    log("F1, Left, Escape: the title is in English")
+    assert len(browser.driver.window_handles) == 1, "F1 opened no help page"
+
+    time.sleep(1)  # the stored settings are written behind the game
+    browser.driver.refresh()
+    wait_for(page, "title after the reload", title_on(0), timeout=20)
+    assert page.screenshot("/tmp/orvandel-web-options-reload.png").patch(*ENTRIES) == english, \
+        "still English after a reload"
+    log("reloaded: the title is still in English")
+
+
+if __name__ == "__main__":
+    run(test)
