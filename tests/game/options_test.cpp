@@ -88,6 +88,8 @@ TEST_F(Options, RowsChangeWithinTheirEndsAndApplyAtOnce)
          [](const Settings& s, const fake::State& f) { return s.effects_volume == 10 && f.effects_volume == 10; }},
         {"effects volume down by one", {down, down, down, down, down, left},
          [](const Settings& s, const fake::State& f) { return s.effects_volume == 9 && f.effects_volume == 9; }},
+        {"the joypad alone: down, right, then button 1 goes round", {{-1, pad_down}, {-1, pad_right}, {-1, pad_button_1}},
+         [](const Settings& s, const fake::State& f) { return s.scale == 3 && f.window_scale == 3; }},
         {"up at the top stays on the language", {up, right},
          [](const Settings& s, const fake::State&) { return s.language == "en"; }},
     };
