@@ -13,8 +13,6 @@
 #include "screens/records_screen.h"
 #include "screens/title_menu.h"
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int title_prologue = 0;
@@ -35,10 +33,10 @@ void shut_down(const SettingsFile& file, Settings settings)
 
 int run_game(const char* language_option)
 {
-    // Without a settings file: a 480 x 480 window, in Japanese.
+    // Without a settings file: a 480 x 480 window, in the system's language.
     const SettingsFile file = read_settings_file();
     const Settings settings = parse_settings(file.text);
-    language = choose_language(language_option, settings.language, std::getenv("LANGUAGE"), std::getenv("LANG"));
+    language = choose_language(language_option, settings.language, system_language());
     set_text_language(language == Language::english ? "en" : "ja");
     set_log_output(0);
     change_window_mode(settings.fullscreen ? 0 : 1);

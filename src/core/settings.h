@@ -2,12 +2,12 @@
 #include <string>
 // The player's choices kept between runs, as key=value lines in settings.txt in the
 // player's config folder. A missing or broken file means the defaults, which are the game
-// as it always was: 480 × 480 in a window, in Japanese.
+// as it always was (480 × 480 in a window), in the system's language.
 
 struct Settings {
     int scale = 1;                // the window, as a whole multiple of the screen
     int fullscreen = 0;           // 1 for full screen
-    std::string language = "ja";  // "ja", "en", or "auto" for the environment's language
+    std::string language = "auto";  // "ja", "en", or "auto" for the system's language
 };
 
 // The file as found: where it is ("" when the player has no config folder), its text, and

@@ -95,6 +95,7 @@ int window_mode() { return fake::the_state.windowed; }
 std::string config_folder() { return fake::the_state.config_folder; }
 void set_window_title(const char*) { }
 void set_text_language(const char* code) { fake::state().text_language = code ? code : ""; }
+std::string system_language() { return fake::state().system_language; }
 void set_window_icon(int) { }
 void set_screen_mode(int, int, int, int) { }
 

@@ -141,11 +141,11 @@ TEST_F(Game, OpensWithTheRememberedWindowAndKeepsWhatThePlayerLeftItAt)
         std::ifstream in(config / "settings.txt");
         saved.assign(std::istreambuf_iterator<char>(in), {});
     }
-    EXPECT_EQ(saved, "# kept\nscale=2\nfullscreen=0\nlanguage=ja\n");
+    EXPECT_EQ(saved, "# kept\nscale=2\nfullscreen=0\nlanguage=auto\n");
     std::filesystem::remove_all(config);
 }
 
-TEST_F(Game, SettingsOrTheCommandLineChooseTheLanguage)
+TEST_F(Game, SettingsOrTheCommandLineOrTheSystemChooseTheLanguage)
 {
     const std::filesystem::path config =
         std::filesystem::temp_directory_path() / ("orvandel-game-language-" + std::to_string(getpid()));
@@ -153,19 +153,26 @@ TEST_F(Game, SettingsOrTheCommandLineChooseTheLanguage)
     const struct {
         const char* settings;
         const char* option;
+        const char* system;
         const char* first_entry;
         const char* told;  // to the platform, for its own words
     } cases[] = {
-        {"", nullptr, "プロローグ", "ja"},
-        {"language=en\n", nullptr, "Prologue", "en"},
-        {"language=en\n", "ja", "プロローグ", "ja"},
-        {"language=ja\n", "en", "Prologue", "en"},
+        {"", nullptr, "", "プロローグ", "ja"},
+        {"", nullptr, "en_US.UTF-8", "Prologue", "en"},
+        {"", nullptr, "ja_JP.UTF-8", "プロローグ", "ja"},
+        {"language=auto\n", nullptr, "fr-FR", "Prologue", "en"},
+        {"language=ja\n", nullptr, "en_US.UTF-8", "プロローグ", "ja"},
+        {"language=en\n", nullptr, "", "Prologue", "en"},
+        {"language=en\n", "ja", "", "プロローグ", "ja"},
+        {"language=ja\n", "en", "", "Prologue", "en"},
+        {"language=ja\n", "auto", "en-GB", "Prologue", "en"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.settings) + " / " + (c.option ? c.option : "(none)"));
+        SCOPED_TRACE(std::string(c.settings) + " / " + (c.option ? c.option : "(none)") + " / " + c.system);
         SetUp();
         std::ofstream(config / "settings.txt") << c.settings;
         fake::state().config_folder = config.string();
+        fake::state().system_language = c.system;
         fake::state().inputs = {{key_down}, {key_down}, {key_down}, {key_enter}};
         EXPECT_EQ(run_game(c.option), 0);
         ASSERT_FALSE(fake::texts().empty());
@@ -173,7 +180,7 @@ TEST_F(Game, SettingsOrTheCommandLineChooseTheLanguage)
         EXPECT_EQ(fake::state().text_language, c.told);
         std::ifstream in(config / "settings.txt");
         const std::string kept(std::istreambuf_iterator<char>(in), {});
-        EXPECT_NE(kept.find(*c.settings ? c.settings : "language=ja\n"), std::string::npos)
+        EXPECT_NE(kept.find(*c.settings ? c.settings : "language=auto\n"), std::string::npos)
             << "the command line's choice is for this run only: " << kept;
     }
     std::filesystem::remove_all(config);

@@ -49,9 +49,9 @@ TEST(Settings, ParseTakesWhatItUnderstandsAndDefaultsTheRest)
         {"  scale = 2 \r\n# fullscreen=1\nlanguage = auto", {2, 0, "auto"}},
         {"scale=0\nfullscreen=2\nlanguage=fr\n", {}},
         {"scale=banana\nscale=-1\nscale=65\nscale=99999999999\nfullscreen=yes\n", {}},
-        {"scale=64\n", {64, 0, "ja"}},
+        {"scale=64\n", {64, 0, "auto"}},
         {"\x01\xff\xfe\n=\n==\nscale\nlanguage=EN\n", {}},
-        {"scale=2\nscale=4\n", {4, 0, "ja"}},  // the last one counts
+        {"scale=2\nscale=4\n", {4, 0, "auto"}},  // the last one counts
     };
     for (const auto& c : cases) {
         const Settings got = parse_settings(c.text);
@@ -66,7 +66,7 @@ TEST(Settings, WritingBackKeepsEveryOtherLine)
         Settings settings;
         const char* after;
     } cases[] = {
-        {"", {}, "scale=1\nfullscreen=0\nlanguage=ja\n"},
+        {"", {}, "scale=1\nfullscreen=0\nlanguage=auto\n"},
         {"# mine\n scale = 3 \nvolume=7\nlanguage=en", {2, 1, "en"}, "# mine\nscale=2\nvolume=7\nlanguage=en\nfullscreen=1\n"},
         {"\x01junk\nscale=banana\n", {1, 0, "ja"}, "\x01junk\nscale=1\nfullscreen=0\nlanguage=ja\n"},
         {"scale=2\nscale=4\n", {3, 0, "ja"}, "scale=3\nscale=3\nfullscreen=0\nlanguage=ja\n"},
@@ -102,7 +102,7 @@ TEST_F(SettingsFileTest, MissingGarbageUnreadableOrUnwritableMeanDefaultsAndNoth
          false, chosen, true, "", ""},
         {"unreadable", "scale=3\n", 0200, 0700, false, false, {}, false, "", "could not be read"},
         {"unwritable folder", nullptr, 0600, 0500, false, false, {}, false, "", "could not be written"},
-        {"unwritable file", "scale=3\n", 0400, 0700, false, false, {3, 0, "ja"}, false, "", "could not be written"},
+        {"unwritable file", "scale=3\n", 0400, 0700, false, false, {3, 0, "auto"}, false, "", "could not be written"},
         {"a folder in its place", nullptr, 0600, 0700, true, false, {}, false, "", "could not be read"},
         {"far too big to be ours", nullptr, 0600, 0700, false, true, {}, false, "", "could not be read"},
     };
