@@ -20,12 +20,17 @@ constexpr int title_journey = 1;
 constexpr int title_records = 2;
 constexpr int title_quit = 3;
 
-// Keeps the window's size and mode as the player left them, then shuts down.
-void shut_down(const SettingsFile& file, Settings settings)
+// Keeps the window's size and mode where the player changed them, then shuts down. A
+// scale the screen cut down at start is no change of the player's: theirs stays in the file.
+void shut_down(const Settings& settings, int opened_scale, int opened_mode)
 {
-    settings.scale = window_scale();
-    settings.fullscreen = window_mode() == 0 ? 1 : 0;
-    save_settings(file, settings);
+    Settings now = settings;
+    if (window_scale() != opened_scale)
+        now.scale = window_scale();
+    if (window_mode() != opened_mode)
+        now.fullscreen = window_mode() == 0 ? 1 : 0;
+    // Unsaved, it is said on stderr; the next start opens as the file says.
+    save_setting_change(settings, now);
     shutdown_platform();
 }
 
@@ -34,8 +39,7 @@ void shut_down(const SettingsFile& file, Settings settings)
 int run_game(const char* language_option)
 {
     // Without a settings file: a 480 x 480 window, in the system's language.
-    const SettingsFile file = read_settings_file();
-    const Settings settings = parse_settings(file.text);
+    const Settings settings = load_settings();
     language = choose_language(language_option, settings.language, system_language());
     set_text_language(language == Language::english ? "en" : "ja");
     set_log_output(0);
@@ -46,6 +50,8 @@ int run_game(const char* language_option)
     set_screen_mode(480, 480, 32, 60);
     if (initialise_platform() == -1)
         return -1;
+    const int opened_scale = window_scale();
+    const int opened_mode = window_mode();
     load_assets();
     quit_requested = 0;
 
@@ -63,7 +69,7 @@ int run_game(const char* language_option)
             quit_requested = 1;
         }
         if (quit_requested) {
-            shut_down(file, settings);
+            shut_down(settings, opened_scale, opened_mode);
             return 0;
         }
     }

@@ -102,7 +102,10 @@ void set_screen_mode(int, int, int, int) { }
 int initialise_platform()
 {
     fake::record(Op::initialise);
-    return fake::the_state.initialise_fails ? -1 : 0;
+    if (fake::the_state.initialise_fails)
+        return -1;
+    fake::the_state.window_scale = std::min(fake::the_state.window_scale, fake::the_state.largest_scale);
+    return 0;
 }
 
 void shutdown_platform()

@@ -66,6 +66,7 @@ struct State {
     std::set<std::string> missing;    // paths whose loads fail
     bool music_playing = false;
     int window_scale = 1;  // as set before start-up; a test changes it as a player would
+    int largest_scale = 64;  // what the display takes: start-up cuts window_scale down to it
     int windowed = 1;
     std::string config_folder;  // "" : the player has none
     std::string text_language;  // as the game last told it
