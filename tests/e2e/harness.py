@@ -158,8 +158,12 @@ class Game:
         self.desktop = desktop
         self.work = work or tempfile.mkdtemp(prefix="orvandel-e2e-")
         if command is None and desktop.wine:
+            # Wine reports an English Windows unless the machine has a Japanese locale to
+            # give it; the layouts the tests read are the Japanese ones unless a test asks.
+            if "--language" not in args:
+                args = ["--language", "ja", *args]
             # The Windows game finds its pictures and sounds beside the .exe.
-            command = [desktop.wine, os.path.join(game_dir, "orvandel.exe")]
+            command = [desktop.wine, os.path.join(game_dir, "orvandel.exe"), *args]
         if command is None:
             command = [os.path.join(game_dir, "orvandel"), *args]
             for sub in ("graphics", "sounds"):

@@ -494,4 +494,30 @@ TEST_F(SettingsFileTest, WhatIsIgnoredIsSaidOnStderrWithItsLine)
     EXPECT_EQ(file_bytes(path), text) << "reading writes nothing";
 }
 
+// A player whose name is not in ASCII (C:\\users\\ユーザー名\\AppData on Windows): the folder's
+// UTF-8 name reaches the system whole, so the file is read and written there.
+TEST_F(SettingsFileTest, AFolderNamedInAnyScriptIsReadAndWritten)
+{
+    const std::string named = folder + "/\xe3\x83\xa6\xe3\x83\xbc\xe3\x82\xb6\xe3\x83\xbc\xe5\x90\x8d/orvandel";
+    const std::filesystem::path where = std::filesystem::u8path(named);
+    ASSERT_TRUE(std::filesystem::create_directories(where));
+    std::ofstream(where / "settings.txt", std::ios::binary) << "# mine\nlanguage=en\n";
+    fake::state().config_folder = named;
+    ::testing::internal::CaptureStderr();
+    const Settings read = load_settings();
+    Settings now = read;
+    now.scale = 2;
+    EXPECT_TRUE(save_setting_change(read, now));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(read.language, "en");
+    std::ifstream in(where / "settings.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "# mine\nlanguage=en\nscale=2\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::u8path(folder)))
+        names.push_back(entry.path().filename().u8string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"orvandel", "\xe3\x83\xa6\xe3\x83\xbc\xe3\x82\xb6\xe3\x83\xbc\xe5\x90\x8d"}))
+        << "nothing written under a mangled name";
+}
+
 }

@@ -6,7 +6,7 @@ namespace {
 
 // clang-format off
 EM_JS(void, page_language, (char* out, int size), {
-    const first = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    const first = (navigator.languages && navigator.languages[0]) || navigator.language || "";
     stringToUTF8(first, out, size);
 });
 // clang-format on
