@@ -13,6 +13,7 @@ set(PORT_SDL_SOURCES
   ${PLATFORM}/windows/folders.cpp
   ${PLATFORM}/windows/instance_lock.cpp
   ${PLATFORM}/windows/lookup.cpp
+  ${PLATFORM}/windows/system_language.cpp
   ${PLATFORM}/windows/window_icon.cpp)
 
 find_package(SDL2 CONFIG REQUIRED)

@@ -15,8 +15,6 @@
 #include "screens/records_screen.h"
 #include "screens/title_menu.h"
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int title_prologue = 0;
@@ -24,13 +22,18 @@ constexpr int title_journey = 1;
 constexpr int title_records = 2;
 constexpr int title_quit = 3;
 
-// Keeps the window's size and mode as the player left them, then shuts down.
-void shut_down()
+// Keeps the window's size and mode where the player changed them (resizing, Alt+Enter,
+// F11), then shuts down. A scale the screen cut down at start is no change of the player's:
+// theirs stays in the file.
+void shut_down(const Settings& settings, int opened_scale, int opened_mode)
 {
-    Settings after = player_settings;
-    after.scale = window_scale();
-    after.fullscreen = window_mode() == 0 ? 1 : 0;
-    (void)save_setting_change(player_settings, after);  // says on stderr when it could not
+    Settings now = settings;
+    if (window_scale() != opened_scale)
+        now.scale = window_scale();
+    if (window_mode() != opened_mode)
+        now.fullscreen = window_mode() == 0 ? 1 : 0;
+    // Unsaved, it is said on stderr; the next start opens as the file says.
+    save_setting_change(settings, now);
     shutdown_platform();
 }
 
@@ -38,11 +41,10 @@ void shut_down()
 
 int run_game(const char* language_option)
 {
-    // Without a settings file: a 480 x 480 window, in Japanese.
-    const SettingsFile file = read_settings_file();
-    const Settings settings = parse_settings(file.text);
+    // Without a settings file: a 480 x 480 window, in the system's language.
+    const Settings settings = load_settings();
     player_settings = settings;
-    language = choose_language(language_option, settings.language, std::getenv("LANGUAGE"), std::getenv("LANG"));
+    language = choose_language(language_option, settings.language, system_language());
     set_text_language(language == Language::english ? "en" : "ja");
     set_log_output(0);
     change_window_mode(settings.fullscreen ? 0 : 1);
@@ -55,6 +57,8 @@ int run_game(const char* language_option)
     set_screen_mode(480, 480, 32, 60);
     if (initialise_platform() == -1)
         return -1;
+    const int opened_scale = window_scale();
+    const int opened_mode = window_mode();
     load_assets();
     quit_requested = 0;
 
@@ -72,7 +76,7 @@ int run_game(const char* language_option)
             quit_requested = 1;
         }
         if (quit_requested) {
-            shut_down();
+            shut_down(player_settings, opened_scale, opened_mode);
             return 0;
         }
     }

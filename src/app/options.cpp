@@ -25,7 +25,7 @@ int choose_language_option(const char* code, std::FILE*, std::FILE* err);
 const Option options[] = {
     {"--help", nullptr, "print this help and exit", show_usage},
     {"--version", nullptr, "print the version and exit", show_version},
-    {"--language", "CODE", "texts in ja, en or auto (from LANG), this run only", choose_language_option},
+    {"--language", "CODE", "texts in ja, en or auto (the system's), this run only", choose_language_option},
 };
 
 int show_usage(const char*, std::FILE* out, std::FILE*)

@@ -4,11 +4,10 @@
 #include "platform/sound.h"
 #include "platform/window.h"
 
-#include <cstdlib>
 
 void apply_language(const std::string& setting)
 {
-    language = choose_language(nullptr, setting, std::getenv("LANGUAGE"), std::getenv("LANG"));
+    language = choose_language(nullptr, setting, system_language());
     set_text_language(language == Language::english ? "en" : "ja");
 }
 

@@ -1,49 +1,63 @@
 #pragma once
 #include <string>
+#include <vector>
 // The player's choices kept between runs, as key=value lines in settings.txt in the
 // player's config folder. A missing or broken file means the defaults, which are the game
-// as it always was: 480 × 480 in a window, in Japanese.
+// as it always was (480 × 480 in a window, the keys and buttons of the prologue, full
+// volume), in the system's language. The file is written only when the player changes a
+// setting, and then only the lines of what changed: the rest is the player's.
 
 struct Settings {
-    int scale = 1;                // the window, as a whole multiple of the screen
-    int fullscreen = 0;           // 1 for full screen
-    std::string language = "ja";  // "ja", "en", or "auto" for the environment's language
-    int music_volume = 10;        // 0 silent to 10 as recorded
-    int effects_volume = 10;
-    int fill = 0;          // 1: the screen's whole height at a scale that need not be whole
-    int options_seen = 0;  // 1 once the player has opened the options
-    // Keys as DirectInput scan codes; joypad buttons numbered from 1.
+    int scale = 1;                  // the window, as a whole multiple of the screen
+    int fullscreen = 0;             // 1 for full screen
+    std::string language = "auto";  // "ja", "en", or "auto" for the system's language
+    int music_volume = 10;          // 0 (silent) to 10 (as loud as the music is)
+    int effects_volume = 10;        // 0 to 10, the same for the sound effects
+    int fill = 0;                   // 1: full screen fills the height, scaled by any factor
+    int options_seen = 0;           // 1 once the player has opened the options
+    // Keys as DirectInput scan codes (platform/input.h), 1 to 255.
     int key_up = 200;
     int key_down = 208;
     int key_left = 203;
     int key_right = 205;
-    int key_confirm = 28;
-    int key_cancel = 1;
-    int key_pause = 25;
+    int key_confirm = 28;  // Enter
+    int key_cancel = 1;    // Escape
+    int key_pause = 25;    // P
+    // Joypad buttons by number, 1 to 24: button n is the joypad bit pad_button_1 << (n - 1).
+    // 1 and 2 are the buttons the prologue names (A and B of a mapped controller); 8 is
+    // the Start button of a mapped controller.
     int pad_confirm = 1;
     int pad_cancel = 2;
     int pad_pause = 8;
 };
 
-// The file as found: where it is ("" when the player has no config folder), its text, and
-// whether it could be read (a missing file reads as empty).
+// Whether two settings hold the same choices.
+bool same_settings(const Settings& a, const Settings& b);
+
+// The file as found: where it is ("" when the player has no config folder), its text as
+// UTF-8, whether it began with a byte-order mark, and whether it could be read (a missing
+// file reads as empty).
 struct SettingsFile {
     std::string path;
     std::string text;
+    bool bom = false;
     bool readable = true;
 };
 
-// The settings a text gives; lines and values it does not understand leave the defaults.
-Settings parse_settings(const std::string& text);
-// The text with each setting's line carrying its value, added when missing; every other
-// line is kept as it was.
-std::string settings_text(const std::string& text, const Settings& settings);
+// A file's bytes as UTF-8 text: UTF-8 with or without a byte-order mark, or UTF-16 (either
+// byte order) with one. *bom tells whether there was a mark.
+std::string settings_file_text(const std::string& bytes, bool* bom = nullptr);
+// The settings a text gives; lines and values it does not understand leave the defaults
+// and are listed in *ignored ("line 3: scale=banana (a whole number from 1 to 64)").
+Settings parse_settings(const std::string& text, std::vector<std::string>* ignored = nullptr);
+// The text with the lines of each setting that differs between before and after carrying
+// after's value (added at the end when it has none); every other byte stays as it was.
+std::string settings_text(const std::string& text, const Settings& before, const Settings& after);
 // Reads the player's settings file; one that cannot be read (a pipe, a folder, one far too
 // big) is ignored, saying so on stderr, and reads as empty.
 SettingsFile read_settings_file();
-// Writes the settings back when that changes the file, atomically; says on stderr what
-// could not be saved. A file that could not be read is left as it is.
-bool save_settings(const SettingsFile& file, const Settings& settings);
-// Saves what changed from before to after, re-reading the file first so that edits made
-// meanwhile are kept; false (said on stderr) when it could not be saved.
+// The player's settings from the file, saying on stderr what in it was ignored and why.
+Settings load_settings();
+// Saves the player's change from before to after: re-reads the file and rewrites only the
+// changed settings' lines, through a link, atomically; false (said on stderr) when not saved.
 bool save_setting_change(const Settings& before, const Settings& after);

@@ -19,9 +19,10 @@ std::FILE* open_regular_file(const char* path, int* error = nullptr);
 bool read_regular_file(const char* path, std::size_t limit, std::string& bytes, int* error = nullptr);
 // Puts exactly these bytes at path or leaves what was there untouched: a new file in the
 // target's folder, synced, renamed over the old one. A link is written through: its target
-// is replaced and the link stays. False when nothing was replaced (a file we may not
-// write, one that is not a regular file, a folder that is missing or is none, a full
-// disk...), with *error telling why; no temporary file is left behind then.
+// is replaced and the link stays; a file that was there keeps its permissions. False when
+// nothing was replaced (a file we may not write, one that is not a regular file, a folder
+// that is missing or is none, a full disk...), with *error telling why; no temporary file
+// is left behind then.
 [[nodiscard]] bool replace_file(const char* path, const char* bytes, std::size_t size, int* error = nullptr);
 // What an error of the functions above means, in a few words for a log line.
 std::string file_error_text(int error);

@@ -8,6 +8,7 @@
 //   time.h   clock_us, clock_ms, sleep_ms: the clock and how the program sleeps
 //   files.h  config_folder: the player's folder for the settings
 //   window.h set_text_language: what the port says in its own words follows the game
+//   window.h system_language: the language the system is set to
 struct SDL_Window;
 
 // Frame pacing. Holds a presented frame until the display's next one; with vsync the

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Window and start-up. The settings are recorded before initialise_platform opens the
 // window; afterwards the player changes its size and mode (resizing, Alt+Enter, F11, the
 // options), and the calls that set them apply at once.
@@ -20,6 +21,9 @@ int window_was_away();
 // The language the game's texts are in, "ja" or "en": what the platform words itself (a
 // page's end screen) follows it.
 void set_text_language(const char* code);
+// The system's language as the system names it ("ja_JP.UTF-8", "en-US", "C"), which the
+// game follows unless the player chose one; "" when it names none.
+std::string system_language();
 // Title bar text, UTF-8.
 void set_window_title(const char* title);
 // The program's icon; 1001 is the only one it has.

@@ -280,10 +280,10 @@ void run_options_screen()
 {
     if (quit_requested)
         return;
-    // The window may have been resized or sent full screen since the choices were read.
+    // Alt+Enter or F11 may have changed the mode since the choices were read. The scale row
+    // shows the player's own scale, which a small screen may have cut down for now.
     change_settings([](Settings& s) {
         s.options_seen = 1;
-        s.scale = window_scale();
         s.fullscreen = window_mode() == 0 ? 1 : 0;
     });
     int highlight = 0;

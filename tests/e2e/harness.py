@@ -82,6 +82,11 @@ class Desktop:
         # And a config folder of its own: the games here remember their window settings
         # for each other, never for the user.
         self.env["XDG_CONFIG_HOME"] = tempfile.mkdtemp(prefix="orvandel-config-")
+        # The game follows the system's language: a system that names none (Japanese) for
+        # every test, whatever the caller's own; a test sets LANG itself to try another.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            self.env.pop(name, None)
+        self.env["LANG"] = "C.UTF-8"
         self.wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
         if self.wine:
@@ -153,8 +158,12 @@ class Game:
         self.desktop = desktop
         self.work = work or tempfile.mkdtemp(prefix="orvandel-e2e-")
         if command is None and desktop.wine:
+            # Wine reports an English Windows unless the machine has a Japanese locale to
+            # give it; the layouts the tests read are the Japanese ones unless a test asks.
+            if "--language" not in args:
+                args = ["--language", "ja", *args]
             # The Windows game finds its pictures and sounds beside the .exe.
-            command = [desktop.wine, os.path.join(game_dir, "orvandel.exe")]
+            command = [desktop.wine, os.path.join(game_dir, "orvandel.exe"), *args]
         if command is None:
             command = [os.path.join(game_dir, "orvandel"), *args]
             for sub in ("graphics", "sounds"):

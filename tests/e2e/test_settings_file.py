@@ -1,9 +1,13 @@
 """Something other than a settings file at settings.txt (a named pipe, a folder, a sparse
 file of 1 GB): the game starts at once with the defaults, says the file is ignored, and
-leaves it as it was when it quits."""
+leaves it as it was when it quits. A player's own file, linked, private, with a byte-order
+mark, a scale too big for this screen and a bad line: read, told, and left alone until the
+player changes something, which is then the one line written, through the link."""
 import os
+import shutil
 import stat
 import sys
+import tempfile
 
 from harness import Game, log, main
 from test_journey import title_on, wait_for
@@ -71,6 +75,54 @@ def test(desktop, game_dir):
             os.rmdir(path)
         else:
             os.remove(path)
+
+    if not desktop.wine:
+        players_own_file(desktop, game_dir, folder, path)
+
+
+def players_own_file(desktop, game_dir, folder, path):
+    target = os.path.join(tempfile.mkdtemp(prefix="orvandel-dotfiles-"), "orvandel.txt")
+    text = "\ufeff# mine\r\nscale=9\r\nlanguage=fr\r\n".encode()
+    with open(target, "wb") as f:
+        f.write(text)
+    os.chmod(target, 0o600)
+    os.symlink(target, path)
+
+    game = Game(desktop, game_dir)
+    try:
+        game.wait_for_window()
+        wait_for(game, "title", title_on(0), timeout=5)
+        width, height = game.geometry()
+        assert height <= desktop.size[1], f"scale=9 opened a {width} x {height} window on a {desktop.size} screen"
+        game.close_window()
+        code = game.wait_exit(10)
+    finally:
+        game.kill()
+    errors = game.process.stderr.read().decode(errors="replace")
+    assert code == 0, f"exit {code}: {errors}"
+    assert f"{path}, line 3: language=fr (ja, en or auto) ignored" in errors, errors
+    assert "scale" not in errors, f"the mark or the scale was taken for a bad line: {errors}"
+    assert os.path.islink(path) and open(target, "rb").read() == text, "a run without a change wrote the file"
+    log(f"scale=9 opened {width} x {height}; said {errors.strip()!r}; the file left as it was")
+
+    game = Game(desktop, game_dir)
+    try:
+        game.wait_for_window()
+        wait_for(game, "title", title_on(0), timeout=5)
+        game.chord("Alt_L", "Return")
+        game.close_window()
+        code = game.wait_exit(10)
+    finally:
+        game.kill()
+    assert code == 0, f"exit {code}"
+    written = open(target, "rb").read()
+    assert written == text + b"fullscreen=1\r\n", f"after full screen the file is {written!r}"
+    assert os.path.islink(path), "the link was replaced"
+    assert stat.S_IMODE(os.stat(target).st_mode) == 0o600, oct(os.stat(target).st_mode)
+    assert sorted(os.listdir(folder)) == ["settings.txt"] and os.listdir(os.path.dirname(target)) == ["orvandel.txt"]
+    log("full screen: the one line added, through the link, the file still 0600")
+    os.remove(path)
+    shutil.rmtree(os.path.dirname(target))
 
 
 if __name__ == "__main__":

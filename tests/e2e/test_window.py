@@ -103,7 +103,8 @@ def test(desktop, game_dir):
     game.press("Escape", settle=0.5)
     game.close_window()
     assert game.wait_exit(10) == 0
-    assert "scale=2" in settings(desktop) and "fullscreen=0" in settings(desktop), settings(desktop)
+    # Only what the player changed is written: full screen went there and back.
+    assert settings(desktop) == "scale=2\n", settings(desktop)
 
     game = Game(desktop, game_dir)
     game.wait_for_window()

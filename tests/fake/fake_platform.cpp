@@ -103,13 +103,17 @@ int window_mode() { return fake::the_state.windowed; }
 std::string config_folder() { return fake::the_state.config_folder; }
 void set_window_title(const char*) { }
 void set_text_language(const char* code) { fake::state().text_language = code ? code : ""; }
+std::string system_language() { return fake::state().system_language; }
 void set_window_icon(int) { }
 void set_screen_mode(int, int, int, int) { }
 
 int initialise_platform()
 {
     fake::record(Op::initialise);
-    return fake::the_state.initialise_fails ? -1 : 0;
+    if (fake::the_state.initialise_fails)
+        return -1;
+    fake::the_state.window_scale = std::min(fake::the_state.window_scale, fake::the_state.largest_scale);
+    return 0;
 }
 
 void shutdown_platform()

@@ -69,12 +69,13 @@ struct State {
     int music_volume = 10;
     int effects_volume = 10;
     int fill_screen = 0;
-    int largest_scale = 3;  // of a window on the fake display
     bool away = false;      // the window was inactive; window_was_away gives it once
     int window_scale = 1;  // as set before start-up; a test changes it as a player would
+    int largest_scale = 64;  // what the display takes: start-up cuts window_scale down to it
     int windowed = 1;
     std::string config_folder;  // "" : the player has none
     std::string text_language;  // as the game last told it
+    std::string system_language;  // what system_language() gives: "" names none
     int next_handle = 0;
     std::string executable_folder;  // what executable_folder() gives
 };

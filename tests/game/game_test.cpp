@@ -141,11 +141,11 @@ TEST_F(Game, OpensWithTheRememberedWindowAndKeepsWhatThePlayerLeftItAt)
         std::ifstream in(config / "settings.txt");
         saved.assign(std::istreambuf_iterator<char>(in), {});
     }
-    EXPECT_EQ(saved, "# kept\nscale=2\nfullscreen=0\nlanguage=ja\n");
+    EXPECT_EQ(saved, "# kept\nscale=2\nfullscreen=0\n") << "only what the player changed";
     std::filesystem::remove_all(config);
 }
 
-TEST_F(Game, SettingsOrTheCommandLineChooseTheLanguage)
+TEST_F(Game, SettingsOrTheCommandLineOrTheSystemChooseTheLanguage)
 {
     const std::filesystem::path config =
         std::filesystem::temp_directory_path() / ("orvandel-game-language-" + std::to_string(getpid()));
@@ -153,19 +153,26 @@ TEST_F(Game, SettingsOrTheCommandLineChooseTheLanguage)
     const struct {
         const char* settings;
         const char* option;
+        const char* system;
         const char* first_entry;
         const char* told;  // to the platform, for its own words
     } cases[] = {
-        {"", nullptr, "プロローグ", "ja"},
-        {"language=en\n", nullptr, "Prologue", "en"},
-        {"language=en\n", "ja", "プロローグ", "ja"},
-        {"language=ja\n", "en", "Prologue", "en"},
+        {"", nullptr, "", "プロローグ", "ja"},
+        {"", nullptr, "en_US.UTF-8", "Prologue", "en"},
+        {"", nullptr, "ja_JP.UTF-8", "プロローグ", "ja"},
+        {"language=auto\n", nullptr, "fr-FR", "Prologue", "en"},
+        {"language=ja\n", nullptr, "en_US.UTF-8", "プロローグ", "ja"},
+        {"language=en\n", nullptr, "", "Prologue", "en"},
+        {"language=en\n", "ja", "", "プロローグ", "ja"},
+        {"language=ja\n", "en", "", "Prologue", "en"},
+        {"language=ja\n", "auto", "en-GB", "Prologue", "en"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.settings) + " / " + (c.option ? c.option : "(none)"));
+        SCOPED_TRACE(std::string(c.settings) + " / " + (c.option ? c.option : "(none)") + " / " + c.system);
         SetUp();
         std::ofstream(config / "settings.txt") << c.settings;
         fake::state().config_folder = config.string();
+        fake::state().system_language = c.system;
         fake::state().inputs = {{key_down}, {key_down}, {key_down}, {key_enter}};
         EXPECT_EQ(run_game(c.option), 0);
         ASSERT_FALSE(fake::texts().empty());
@@ -173,11 +180,65 @@ TEST_F(Game, SettingsOrTheCommandLineChooseTheLanguage)
         EXPECT_EQ(fake::state().text_language, c.told);
         std::ifstream in(config / "settings.txt");
         const std::string kept(std::istreambuf_iterator<char>(in), {});
-        EXPECT_NE(kept.find(*c.settings ? c.settings : "language=ja\n"), std::string::npos)
-            << "the command line's choice is for this run only: " << kept;
+        EXPECT_EQ(kept, c.settings) << "the command line's choice is for this run only";
     }
     std::filesystem::remove_all(config);
     language = Language::japanese;
+}
+
+// The file is the player's: a run that changes nothing leaves it as it was (or absent), and
+// a scale the screen cannot show today is cut down on screen only.
+TEST_F(Game, TheSettingsFileIsWrittenOnlyWhenThePlayerChangesTheWindow)
+{
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("orvandel-game-unchanged-" + std::to_string(getpid()));
+    const std::string path = (config / "settings.txt").string();
+    const struct {
+        const char* name;
+        const char* before;  // nullptr: no file
+        int largest_scale;
+        int player_scale, player_windowed;  // 0, -1: as opened
+        int shown_scale;
+        const char* after;  // nullptr: no file
+    } cases[] = {
+        {"no file, nothing changed", nullptr, 64, 0, -1, 1, nullptr},
+        {"a file, nothing changed", "# mine\nscale=2\n", 64, 0, -1, 2, "# mine\nscale=2\n"},
+        {"a scale too big for today's screen", "scale=3\n", 1, 0, -1, 1, "scale=3\n"},
+        {"cut down, then changed by the player", "scale=5\n", 2, 1, -1, 2, "scale=1\n"},
+        {"cut down, full screen left", "scale=5\nfullscreen=1\n", 2, 0, 1, 2, "scale=5\nfullscreen=0\n"},
+        {"no file, made bigger", nullptr, 64, 2, -1, 1, "scale=2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::filesystem::remove_all(config);
+        std::filesystem::create_directories(config);
+        if (c.before)
+            std::ofstream(path) << c.before;
+        fake::state().config_folder = config.string();
+        fake::state().largest_scale = c.largest_scale;
+        fake::state().inputs = {{key_down}, {key_down}, {key_down}, {key_enter}};
+        int shown = 0;
+        fake::state().on_present = [&] {
+            if (shown)
+                return;
+            shown = fake::state().window_scale;
+            if (c.player_scale)
+                fake::state().window_scale = c.player_scale;
+            if (c.player_windowed >= 0)
+                fake::state().windowed = c.player_windowed;
+        };
+        EXPECT_EQ(run_game(), 0);
+        EXPECT_EQ(shown, c.shown_scale);
+        if (!c.after) {
+            EXPECT_FALSE(std::filesystem::exists(path));
+            continue;
+        }
+        std::ifstream in(path);
+        const std::string kept(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(kept, c.after);
+    }
+    std::filesystem::remove_all(config);
 }
 
 TEST_F(Game, FailedInitialisationGivesMinusOneAndLoadsNothing)

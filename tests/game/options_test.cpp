@@ -32,8 +32,8 @@ struct Options : ::testing::Test {
     {
         fake::reset();
         quit_requested = 0;
-        player_settings = Settings{};
-        player_settings.language = "ja";
+        player_settings = Settings{};  // the system's language, which is Japanese here
+        fake::state().system_language = "ja_JP.UTF-8";
         language = Language::japanese;
         load_assets();
         char name[] = "/tmp/orvandel-options-XXXXXX";
@@ -66,14 +66,14 @@ TEST_F(Options, RowsChangeWithinTheirEndsAndApplyAtOnce)
         std::function<bool(const Settings&, const fake::State&)> holds;
     };
     const Case cases[] = {
-        {"language: Right goes to English", {right},
-         [](const Settings& s, const fake::State& f) { return s.language == "en" && f.text_language == "en"; }},
-        {"language: Left goes round to the system's", {left},
-         [](const Settings& s, const fake::State&) { return s.language == "auto"; }},
-        {"language: three Rights come back", {right, right, right},
+        {"language: Right goes to Japanese", {right},
          [](const Settings& s, const fake::State& f) { return s.language == "ja" && f.text_language == "ja"; }},
+        {"language: Left goes round to English", {left},
+         [](const Settings& s, const fake::State& f) { return s.language == "en" && f.text_language == "en"; }},
+        {"language: three Rights come back to the system's", {right, right, right},
+         [](const Settings& s, const fake::State& f) { return s.language == "auto" && f.text_language == "ja"; }},
         {"language: confirm goes round too, for a joypad", {enter},
-         [](const Settings& s, const fake::State&) { return s.language == "en"; }},
+         [](const Settings& s, const fake::State&) { return s.language == "ja"; }},
         {"scale stops at the largest that fits", {down, right, right, right, right},
          [](const Settings& s, const fake::State& f) { return s.scale == 3 && f.window_scale == 3; }},
         {"scale stops at 1", {down, left, left},
@@ -90,7 +90,7 @@ TEST_F(Options, RowsChangeWithinTheirEndsAndApplyAtOnce)
          [](const Settings& s, const fake::State& f) { return s.effects_volume == 9 && f.effects_volume == 9; }},
         {"the joypad alone: down, right, then button 1 goes round", {{-1, pad_down}, {-1, pad_right}, {-1, pad_button_1}},
          [](const Settings& s, const fake::State& f) { return s.scale == 3 && f.window_scale == 3; }},
-        {"up at the top stays on the language", {up, right},
+        {"up at the top stays on the language", {up, left},
          [](const Settings& s, const fake::State&) { return s.language == "en"; }},
     };
     for (const Case& c : cases) {

@@ -149,36 +149,65 @@ TEST(Texts, JapaneseUnlessEnglishIsChosen)
     language = Language::japanese;
 }
 
-TEST(Language, CommandLineThenSettingsThenEnvironmentWhenAuto)
+TEST(Language, CommandLineThenSettingsThenTheSystemWhenAuto)
 {
     const struct {
         const char* option;
         const char* setting;
-        const char* language_variable;
-        const char* lang_variable;
+        const char* system;
         Language expected;
     } cases[] = {
-        {nullptr, "ja", nullptr, "en_GB.UTF-8", Language::japanese},
-        {nullptr, "en", nullptr, "ja_JP.UTF-8", Language::english},
-        {nullptr, "auto", nullptr, "en_US.UTF-8", Language::english},
-        {nullptr, "auto", nullptr, "ja_JP.UTF-8", Language::japanese},
-        {nullptr, "auto", nullptr, "C", Language::japanese},
-        {nullptr, "auto", nullptr, nullptr, Language::japanese},
-        {nullptr, "auto", "en_GB:ja", "ja_JP.UTF-8", Language::english},
-        {nullptr, "auto", "ja:en", "en_US.UTF-8", Language::japanese},
-        {nullptr, "auto", "", "en_US.UTF-8", Language::english},  // empty counts as unset
-        {"en", "ja", nullptr, nullptr, Language::english},
-        {"ja", "en", nullptr, "en_US.UTF-8", Language::japanese},
-        {"auto", "ja", nullptr, "en_US.UTF-8", Language::english},
-        {"auto", "en", nullptr, "ja_JP.UTF-8", Language::japanese},
-        {"fr", "en", nullptr, nullptr, Language::english},  // a code we do not know: the settings choose
+        {nullptr, "ja", "en_GB.UTF-8", Language::japanese},
+        {nullptr, "en", "ja_JP.UTF-8", Language::english},
+        {nullptr, "auto", "en_US.UTF-8", Language::english},
+        {nullptr, "auto", "ja_JP.UTF-8", Language::japanese},
+        {nullptr, "auto", "", Language::japanese},
+        {"en", "ja", "", Language::english},
+        {"ja", "en", "en_US.UTF-8", Language::japanese},
+        {"auto", "ja", "en_US.UTF-8", Language::english},
+        {"auto", "en", "ja_JP.UTF-8", Language::japanese},
+        {"fr", "en", "", Language::english},  // a code we do not know: the settings choose
+        {"fr", "auto", "de_DE", Language::english},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(choose_language(c.option, c.setting, c.language_variable, c.lang_variable), c.expected)
-            << (c.option ? c.option : "(none)") << " / " << c.setting << " / "
-            << (c.language_variable ? c.language_variable : "(unset)") << " / "
-            << (c.lang_variable ? c.lang_variable : "(unset)");
+        EXPECT_EQ(choose_language(c.option, c.setting, c.system), c.expected)
+            << (c.option ? c.option : "(none)") << " / " << c.setting << " / " << c.system;
     }
+}
+
+// Each port names the system's language its own way: Linux's variables, the locale name of
+// Windows' UI language, the browser's navigator.languages.
+TEST(Language, JapaneseWhenTheSystemIsJapaneseOrNamesNoneElseEnglish)
+{
+    const struct {
+        const char* system;
+        Language expected;
+    } cases[] = {
+        {"", Language::japanese},
+        {"C", Language::japanese},
+        {"C.UTF-8", Language::japanese},
+        {"C.utf8", Language::japanese},
+        {"POSIX", Language::japanese},
+        {"ja", Language::japanese},
+        {"ja_JP.UTF-8", Language::japanese},
+        {"ja_JP.eucJP", Language::japanese},
+        {"ja-JP", Language::japanese},
+        {"JA-jp", Language::japanese},
+        {"ja:en_US", Language::japanese},   // LANGUAGE: the first entry counts
+        {":ja:en", Language::japanese},     // an empty entry is none
+        {"en_US.UTF-8", Language::english},
+        {"en_GB:ja", Language::english},
+        {"en-US", Language::english},
+        {"en", Language::english},
+        {"fr_FR.UTF-8", Language::english},  // any other language: English
+        {"de-DE", Language::english},
+        {"zh-Hans-CN", Language::english},
+        {"jv_ID", Language::english},        // starts like ja, is not
+        {"Cy_GB", Language::english},
+        {"sr_RS@latin", Language::english},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(language_of_system(c.system), c.expected) << "'" << c.system << "'";
 }
 
 }

@@ -74,6 +74,11 @@ class Browser:
         for flag in CHROMIUM_FLAGS + list(extra_flags):
             options.add_argument(flag)
         options.add_argument(f"--user-data-dir={self.profile}")
+        # A Japanese browser unless a test asks for another: the game follows the browser's
+        # first language, and the desktop game it is compared with names none (Japanese).
+        if not any(flag.startswith("--lang=") for flag in extra_flags):
+            options.add_argument("--lang=ja-JP")
+            options.add_experimental_option("prefs", {"intl.accept_languages": "ja-JP,ja"})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.set_script_timeout(30)

@@ -141,6 +141,9 @@ bool replace_file(const char* path, const char* bytes, std::size_t size, int* er
         return false;
     }
     struct stat info;
+    // A new file gets what the umask allows; one that is there keeps its own permissions.
+    mode_t keep_mode = 0;
+    bool keep = false;
     if (::stat(target.c_str(), &info) == 0) {
         // Only a regular file is ever replaced, and one we may not write stays as it is,
         // as it would if opened for writing in place.
@@ -152,6 +155,8 @@ bool replace_file(const char* path, const char* bytes, std::size_t size, int* er
             set_error(error, errno);
             return false;
         }
+        keep_mode = info.st_mode & 07777;
+        keep = true;
     } else if (errno != ENOENT) {
         set_error(error, errno);
         return false;
@@ -162,6 +167,10 @@ bool replace_file(const char* path, const char* bytes, std::size_t size, int* er
         set_error(error, errno);
         return false;
     }
+    // Best effort: a file system without permissions (FAT) may refuse, and the content
+    // matters more.
+    if (keep)
+        (void)::fchmod(fd, keep_mode);
     bool written = write_all(fd, bytes, size) && ::fsync(fd) == 0;
     int failure = written ? 0 : errno;
     if (::close(fd) != 0 && written) {
