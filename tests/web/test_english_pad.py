@@ -1,11 +1,12 @@
 """The page in English (?lang=en) played with a gamepad alone: the title as the desktop
 draws it under --language en, the highlight moved by the pad's stick, the quit entry
-confirmed by its first button, and the end screen in English."""
+confirmed by its first button, and the end screen in English. Then a French browser with no
+?lang: the game follows the browser's first language, which is not Japanese, so English."""
 import os
 import sys
 import time
 
-from browser import Page, log, run
+from browser import Browser, Page, log, run
 from test_page import compare, desktop_title, end_panel, wait_for, JPEG_TOLERANCE
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -67,6 +68,17 @@ def test(server, browser, game_dir):
     lines = [shot.count((0, 0, 0), 50, 212 + LINE_HEIGHT * i, 420, 212 + LINE_HEIGHT * i + 19) for i in range(3)]
     assert lines[0] > 100 and lines[1] > 100 and lines[2] == 0, f"black text pixels per line: {lines}"
     log(f"the pad's first button quit; the end screen in English ({lines[0]} and {lines[1]} text pixels)")
+
+    french = Browser(extra_flags=["--lang=fr-FR"])
+    try:
+        page = Page(french.driver)
+        page.open(server.url)
+        wait_for(page, "title in a French browser", title_on(0), timeout=20)
+        outside, inside, largest = compare(page.screenshot("/tmp/orvandel-web-fr-title.png"), reference)
+        assert outside == 0, f"in a French browser {outside} pixels differ from the English title"
+        log("a French browser without ?lang: the English title")
+    finally:
+        french.close()
 
 
 if __name__ == "__main__":
