@@ -17,12 +17,13 @@ namespace {
 
 enum Entry { entry_resume, entry_options, entry_give_up, entry_count };
 
+// Above the walker, who stands at the centre of the view: the player sees where they were.
 constexpr int left = 130;
-constexpr int top = 160;
+constexpr int top = 48;
 constexpr int right = 350;
-constexpr int bottom = 316;
+constexpr int bottom = 204;
 constexpr int entry_x = 190;
-constexpr int first_entry_y = 218;
+constexpr int first_entry_y = 106;
 constexpr int entry_spacing = 28;
 
 void draw_pause_frame(const std::function<void()>& draw_behind, int highlight)
