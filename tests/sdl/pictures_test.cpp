@@ -228,6 +228,30 @@ TEST_F(Pictures, FormatsBackslashPathsAndFailedLoads)
     EXPECT_NEAR(static_cast<int>(j & 255), 0xCC, 6);
 }
 
+TEST_F(Pictures, TexturesTheRendererLostAreMadeAgainAsLoadedThoughTheFileIsGone)
+{
+    // Drawn once, so its texture is made; then the file goes and the renderer loses every
+    // texture and the screen's contents.
+    const int stripes = load_stripes("stripes.png");
+    ASSERT_NE(stripes, -1);
+    draw_picture(0, 0, stripes, 1);
+    ASSERT_EQ(unlink((folder + "/stripes.png").c_str()), 0);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_TARGETS_RESET;
+    push(reset);
+    ASSERT_EQ(message_pump(), 0);
+
+    draw_picture(0, 0, background, 0);
+    draw_picture(0, 0, stripes, 1);
+    draw_picture(0, 5, stripes, 0);
+    // Keyed under the key of its load (white), and every pixel when drawn without it.
+    EXPECT_EQ(pixel(0, 0), red);
+    EXPECT_EQ(pixel(1, 0), black);
+    EXPECT_EQ(pixel(0, 5), white);
+    EXPECT_EQ(pixel(1, 5), black);
+    EXPECT_EQ(pixel(30, 30), red);
+}
+
 TEST_F(Pictures, FailedHandlesAreAcceptedEverywhere)
 {
     clear_screen();

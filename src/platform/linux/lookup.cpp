@@ -13,9 +13,7 @@ namespace {
 // so a face counts only when the family it returns is the one asked for.
 const char* const face_names[] = {"IPAGothic", "TakaoGothic", "VL Gothic", "Noto Sans Mono CJK JP"};
 
-}
-
-bool find_face(std::string& face_file, int& face_index)
+bool match_face(std::string& face_file, int& face_index)
 {
     for (const char* name : face_names) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
@@ -43,6 +41,17 @@ bool find_face(std::string& face_file, int& face_index)
         FcPatternDestroy(match);
     }
     return false;
+}
+
+}
+
+bool find_face(std::string& face_file, int& face_index)
+{
+    const bool found = match_face(face_file, face_index);
+    // Asked once per start: the configuration and the font list it read are not needed
+    // again, and would stay in memory for the whole game.
+    FcFini();
+    return found;
 }
 
 // The music plays from the very file the game names.

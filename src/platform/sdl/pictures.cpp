@@ -7,15 +7,25 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// A decoded file. Its pixels, its key and its textures are shared by every cut from it.
+// A decoded file. Its key and its texture are shared by every cut from it. Once the texture
+// is made the decoded pixels are let go: the texture holds them, and the file's bytes
+// (a fraction of their size) make it again should the renderer lose it.
 struct Sheet {
-    SDL_Surface* surface = nullptr;
-    SDL_Texture* keyed = nullptr;  // key colour transparent
-    SDL_Texture* plain = nullptr;  // every pixel drawn; made only for pictures drawn so
+    std::string file;
+    Uint32 format = 0;
+    SDL_Colour key{};
+    int width = 0;
+    int height = 0;
+    std::vector<bool> see_through;   // by pixel, row by row: the key colour or translucent
+    SDL_Surface* surface = nullptr;  // until the texture is made
+    // The key colour with no alpha but its own colour kept: blended, it lets what lies
+    // below through; copied, every pixel is drawn, the key colour too.
+    SDL_Texture* texture = nullptr;
 };
 
 // A whole sheet or a rectangle of one.
@@ -42,6 +52,40 @@ Uint32 sheet_format()
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+// The file's pixels in format, the key colour set; null if it is no picture.
+SDL_Surface* decode(const std::string& file, Uint32 format, SDL_Colour key)
+{
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    if (!decoded)
+        return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, format, 0);
+    SDL_FreeSurface(decoded);
+    if (surface)
+        SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, key.r, key.g, key.b));
+    return surface;
+}
+
+// Which pixels a keyed draw would let anything through: the key colour or a pixel the file
+// itself made translucent. Every pixel if they cannot be read.
+std::vector<bool> see_through_pixels(SDL_Surface* surface)
+{
+    std::vector<bool> out(static_cast<std::size_t>(surface->w) * surface->h, true);
+    Uint32 key = 0;
+    const bool keyed = SDL_GetColorKey(surface, &key) == 0;
+    const Uint32 colour = surface->format->Rmask | surface->format->Gmask | surface->format->Bmask;
+    const Uint32 alpha = surface->format->Amask;
+    if (SDL_LockSurface(surface) != 0)
+        return out;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            out[static_cast<std::size_t>(y) * surface->w + x] =
+                    (keyed && (row[x] & colour) == (key & colour)) || (row[x] & alpha) != alpha;
+    }
+    SDL_UnlockSurface(surface);
+    return out;
+}
+
 Picture* picture_of(int handle)
 {
     if (handle < 0 || static_cast<std::size_t>(handle) >= pictures.size())
@@ -49,66 +93,53 @@ Picture* picture_of(int handle)
     return &pictures[handle];
 }
 
-// Whether a keyed draw of the picture would let anything through: the key colour or a
-// pixel the file itself made translucent. One that lets nothing through is copied
-// instead of blended, the same pixels at a fraction of the cost (the maze's tiles).
+// Whether a keyed draw of the picture would let anything through. One that lets nothing
+// through is copied instead of blended, the same pixels at a fraction of the cost (the
+// maze's tiles).
 bool has_see_through_pixels(Picture& picture)
 {
     if (picture.see_through >= 0)
         return picture.see_through != 0;
-    SDL_Surface* surface = sheets[picture.sheet].surface;
-    Uint32 key = 0;
-    const bool keyed = SDL_GetColorKey(surface, &key) == 0;
-    const Uint32 colour = surface->format->Rmask | surface->format->Gmask | surface->format->Bmask;
-    const Uint32 alpha = surface->format->Amask;
+    const Sheet& sheet = sheets[picture.sheet];
     bool found = false;
-    if (SDL_LockSurface(surface) == 0) {
-        for (int y = 0; y < picture.area.h && !found; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                              (picture.area.y + y) * surface->pitch) +
-                              picture.area.x;
-            for (int x = 0; x < picture.area.w && !found; ++x)
-                found = (keyed && (row[x] & colour) == (key & colour)) || (row[x] & alpha) != alpha;
-        }
-        SDL_UnlockSurface(surface);
-    } else {
-        found = true;
+    for (int y = 0; y < picture.area.h && !found; ++y) {
+        const std::size_t row = static_cast<std::size_t>(picture.area.y + y) * sheet.width + picture.area.x;
+        for (int x = 0; x < picture.area.w && !found; ++x)
+            found = sheet.see_through[row + x];
     }
     picture.see_through = found ? 1 : 0;
     return found;
 }
 
-SDL_Texture* texture_of(Sheet& sheet, bool transparent)
+SDL_Texture* texture_of(Sheet& sheet)
 {
     SDL_Renderer* renderer = sdl_renderer();
     if (!renderer)
         return nullptr;
-    SDL_Texture*& texture = transparent ? sheet.keyed : sheet.plain;
-    if (texture)
-        return texture;
-    if (transparent) {
-        // The surface carries its key, so the texture comes with the key colour see-through.
-        texture = SDL_CreateTextureFromSurface(renderer, sheet.surface);
-        if (texture)
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    } else {
-        Uint32 key = 0;
-        const bool has_key = SDL_GetColorKey(sheet.surface, &key) == 0;
-        SDL_SetColorKey(sheet.surface, SDL_FALSE, 0);
-        texture = SDL_CreateTextureFromSurface(renderer, sheet.surface);
-        if (has_key)
-            SDL_SetColorKey(sheet.surface, SDL_TRUE, key);
-        if (texture)
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    if (sheet.texture)
+        return sheet.texture;
+    if (!sheet.surface)
+        sheet.surface = decode(sheet.file, sheet.format, sheet.key);
+    if (!sheet.surface)
+        return nullptr;
+    // The surface carries its key, so the texture comes with the key colour see-through.
+    sheet.texture = SDL_CreateTextureFromSurface(renderer, sheet.surface);
+    if (sheet.texture) {
+        SDL_FreeSurface(sheet.surface);
+        sheet.surface = nullptr;
     }
-    return texture;
+    return sheet.texture;
 }
 
 void draw(Picture& picture, const SDL_Rect& target, int transparent)
 {
-    SDL_Texture* texture = texture_of(sheets[picture.sheet], transparent != 0 && has_see_through_pixels(picture));
-    if (texture)
-        SDL_RenderCopy(sdl_renderer(), texture, &picture.area, &target);
+    SDL_Texture* texture = texture_of(sheets[picture.sheet]);
+    if (!texture)
+        return;
+    const bool keyed = transparent != 0 && has_see_through_pixels(picture);
+    // Taken with the draw when it is queued, so one texture serves both ways.
+    SDL_SetTextureBlendMode(texture, keyed ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl_renderer(), texture, &picture.area, &target);
 }
 
 }
@@ -116,12 +147,9 @@ void draw(Picture& picture, const SDL_Rect& target, int transparent)
 void release_picture_textures()
 {
     for (Sheet& sheet : sheets) {
-        if (sheet.keyed)
-            SDL_DestroyTexture(sheet.keyed);
-        if (sheet.plain)
-            SDL_DestroyTexture(sheet.plain);
-        sheet.keyed = nullptr;
-        sheet.plain = nullptr;
+        if (sheet.texture)
+            SDL_DestroyTexture(sheet.texture);
+        sheet.texture = nullptr;
     }
 }
 
@@ -142,21 +170,19 @@ void set_colour_key(int red, int green, int blue)
 
 int load_picture(const char* path)
 {
-    std::string bytes;
-    if (!read_regular_file(asset_path(path).c_str(), picture_file_limit, bytes))
-        return -1;
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!decoded)
-        return -1;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, sheet_format(), 0);
-    SDL_FreeSurface(decoded);
-    if (!surface)
-        return -1;
-    SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, colour_key.r, colour_key.g, colour_key.b));
     Sheet sheet;
-    sheet.surface = surface;
-    sheets.push_back(sheet);
-    pictures.push_back(Picture{static_cast<int>(sheets.size()) - 1, SDL_Rect{0, 0, surface->w, surface->h}});
+    if (!read_regular_file(asset_path(path).c_str(), picture_file_limit, sheet.file))
+        return -1;
+    sheet.format = sheet_format();
+    sheet.key = colour_key;
+    sheet.surface = decode(sheet.file, sheet.format, sheet.key);
+    if (!sheet.surface)
+        return -1;
+    sheet.width = sheet.surface->w;
+    sheet.height = sheet.surface->h;
+    sheet.see_through = see_through_pixels(sheet.surface);
+    sheets.push_back(std::move(sheet));
+    pictures.push_back(Picture{static_cast<int>(sheets.size()) - 1, SDL_Rect{0, 0, sheets.back().width, sheets.back().height}});
     return static_cast<int>(pictures.size()) - 1;
 }
 

@@ -13,10 +13,6 @@
 
 namespace {
 
-// The frame last written into the window surface; emptied whenever that surface may have
-// lost it (a new window or screen), so that the next frame is written whole.
-std::vector<Uint32> shown_frame;
-
 // Where the screen stands in the window, centred: the largest whole scale that fits, or in
 // fill mode as large as fits.
 SDL_Rect screen_place()
@@ -73,22 +69,26 @@ enum class WindowCopy { not_done,
                         copied,
                         unchanged };
 
-// Pixel by pixel: a C library's byte-wise compare costs a browser as much as the copy.
-bool same_pixels(const std::vector<Uint32>& a, const std::vector<Uint32>& b)
+// Screen rows read back at a time: a band of them, not the whole screen, is all the
+// memory the copy needs.
+constexpr int band_rows = 16;
+
+// Whether a screen row is what the window surface already shows at its place. Pixel by
+// pixel: a C library's byte-wise compare costs a browser as much as the copy.
+bool row_shown(const Uint32* from, const Uint32* to, int width, int scale)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
+    for (int x = 0; x < width; ++x, to += scale)
+        if (from[x] != *to)
             return false;
     return true;
 }
 
 // The software renderer's own scaled copy walks every window pixel in fixed point; whole
 // scales are rows of repeated pixels and copied rows. Its window surface is the renderer's
-// canvas, so the screen is read back and written straight into it, and a frame the same
-// as the one shown is not written or presented again (most frames, while a menu waits or
-// the walker stands), unless again asks for it. not_done where that is not so (another
+// canvas, so the screen is read back band by band and written straight into it. The window
+// surface itself holds the frame last shown: a row already there is not written again,
+// and a frame with none to write is not presented again (most frames, while a menu waits
+// or the walker stands), unless again asks for it. not_done where that is not so (another
 // renderer); the renderer's copy does it then.
 WindowCopy copy_into_window_surface(const SDL_Rect& place, bool again)
 {
@@ -97,45 +97,52 @@ WindowCopy copy_into_window_surface(const SDL_Rect& place, bool again)
     SDL_Surface* out = SDL_GetWindowSurface(shown.window);
     if (!out || out->format->BytesPerPixel != 4 || out->w < place.x + place.w || out->h < place.y + place.h)
         return WindowCopy::not_done;
+    const int scale = place.w / requested.width;
+    const int width = requested.width;
     // Read in the window's own format, so that pixels are copied, never converted.
-    static std::vector<Uint32> pixels;
-    pixels.resize(static_cast<std::size_t>(requested.width) * requested.height);
+    std::vector<Uint32> band(static_cast<std::size_t>(width) * std::min(band_rows, requested.height));
     SDL_SetRenderTarget(shown.renderer, shown.screen);
-    const bool read = SDL_RenderReadPixels(shown.renderer, nullptr, out->format->format, pixels.data(),
-                                           requested.width * 4) == 0;
+    // Queued draws into the window (the black bars) have reached it by now.
+    if (SDL_LockSurface(out) != 0) {
+        SDL_SetRenderTarget(shown.renderer, nullptr);
+        return WindowCopy::not_done;
+    }
+    bool read = true;
+    bool written = false;
+    for (int top = 0; read && top < requested.height; top += band_rows) {
+        const SDL_Rect rows{0, top, width, std::min(band_rows, requested.height - top)};
+        read = SDL_RenderReadPixels(shown.renderer, &rows, out->format->format, band.data(), width * 4) == 0;
+        for (int y = 0; read && y < rows.h; ++y) {
+            Uint8* first = static_cast<Uint8*>(out->pixels) + (place.y + (top + y) * scale) * out->pitch + place.x * 4;
+            Uint32* to = reinterpret_cast<Uint32*>(first);
+            const Uint32* from = &band[static_cast<std::size_t>(y) * width];
+            if (!again && row_shown(from, to, width, scale))
+                continue;
+            written = true;
+            const Uint32* const end = from + width;
+            // The usual scales written out: a loop over the scale per pixel costs as much again.
+            if (scale == 1) {
+                std::copy(from, end, to);
+            } else if (scale == 2) {
+                for (; from != end; ++from, to += 2)
+                    to[0] = to[1] = *from;
+            } else if (scale == 3) {
+                for (; from != end; ++from, to += 3)
+                    to[0] = to[1] = to[2] = *from;
+            } else {
+                for (; from != end; ++from, to += scale)
+                    std::fill_n(to, scale, *from);
+            }
+            for (int k = 1; k < scale; ++k)
+                std::memcpy(first + k * out->pitch, first, static_cast<std::size_t>(place.w) * 4);
+        }
+    }
+    SDL_UnlockSurface(out);
     SDL_SetRenderTarget(shown.renderer, nullptr);
     SDL_RenderFlush(shown.renderer);
     if (!read)
         return WindowCopy::not_done;
-    if (!again && same_pixels(pixels, shown_frame))
-        return WindowCopy::unchanged;
-    if (SDL_LockSurface(out) != 0)
-        return WindowCopy::not_done;
-    const int scale = place.w / requested.width;
-    for (int y = 0; y < requested.height; ++y) {
-        Uint8* first = static_cast<Uint8*>(out->pixels) + (place.y + y * scale) * out->pitch + place.x * 4;
-        Uint32* to = reinterpret_cast<Uint32*>(first);
-        const Uint32* from = &pixels[static_cast<std::size_t>(y) * requested.width];
-        const Uint32* const end = from + requested.width;
-        // The usual scales written out: a loop over the scale per pixel costs as much again.
-        if (scale == 1) {
-            std::copy(from, end, to);
-        } else if (scale == 2) {
-            for (; from != end; ++from, to += 2)
-                to[0] = to[1] = *from;
-        } else if (scale == 3) {
-            for (; from != end; ++from, to += 3)
-                to[0] = to[1] = to[2] = *from;
-        } else {
-            for (; from != end; ++from, to += scale)
-                std::fill_n(to, scale, *from);
-        }
-        for (int k = 1; k < scale; ++k)
-            std::memcpy(first + k * out->pitch, first, static_cast<std::size_t>(place.w) * 4);
-    }
-    SDL_UnlockSurface(out);
-    shown_frame.swap(pixels);
-    return WindowCopy::copied;
+    return written ? WindowCopy::copied : WindowCopy::unchanged;
 }
 
 }
@@ -161,7 +168,6 @@ bool full_screen()
 
 void make_screen()
 {
-    shown_frame.clear();
     if (shown.screen)
         SDL_DestroyTexture(shown.screen);
     shown.screen = SDL_CreateTexture(shown.renderer, screen_format(), SDL_TEXTUREACCESS_TARGET, requested.width, requested.height);
