@@ -27,6 +27,10 @@ bool read_regular_file(const char* path, std::size_t limit, std::string& bytes, 
 std::string file_error_text(int error);
 // The player's folder for the game's settings, made if missing; "" when there is none.
 std::string config_folder();
+// Where this system keeps the player's records and settings, in lines for --help.
+const char* player_files_help();
+// What a player whose pictures and sounds cannot be found should do, in this system's words.
+const char* assets_remedy();
 
 // Whether path names a folder (or a link to one).
 bool folder_exists(const char* path);

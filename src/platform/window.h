@@ -23,6 +23,10 @@ void set_screen_mode(int width, int height, int depth, int refresh);
 int initialise_platform();
 // Stops music, releases every picture and sound, closes the window if still open.
 void shutdown_platform();
+// Tells the player why the game cannot start and what to do: on stderr, and in a
+// message box, for a player who started it where no terminal shows. Returns once the box
+// is dismissed. Also before initialise_platform.
+void say_cannot_start(const char* why, const char* what_to_do);
 // The scale and mode the player has left the window at (also once it is closed), as
 // set_window_scale and change_window_mode take them.
 int window_scale();

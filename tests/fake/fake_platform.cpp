@@ -93,6 +93,7 @@ void set_window_scale(int scale) { fake::the_state.window_scale = scale; }
 int window_scale() { return fake::the_state.window_scale; }
 int window_mode() { return fake::the_state.windowed; }
 std::string config_folder() { return fake::the_state.config_folder; }
+const char* player_files_help() { return "Records and settings: the fake's own.\n"; }
 void set_window_title(const char*) { }
 void set_text_language(const char* code) { fake::state().text_language = code ? code : ""; }
 void set_window_icon(int) { }

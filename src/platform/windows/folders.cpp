@@ -48,3 +48,8 @@ void enter_player_folder()
 
 // The settings file sits beside the records' folder.
 std::string config_folder() { return utf8(player_folder()); }
+
+const char* player_files_help()
+{
+    return "Records and settings: %APPDATA%\\orvandel\\ (save_data\\ and settings.txt).\n";
+}
