@@ -14,6 +14,7 @@
 #include "screens/title_menu.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -21,6 +22,14 @@ constexpr int title_prologue = 0;
 constexpr int title_journey = 1;
 constexpr int title_records = 2;
 constexpr int title_quit = 3;
+
+// The scale the file names, or 0 when it names none (a first start): the platform then
+// chooses one for the display. A line put first decides only when the file has none.
+int scale_named(const std::string& text)
+{
+    const bool named = parse_settings("scale=1\n" + text).scale == parse_settings("scale=2\n" + text).scale;
+    return named ? parse_settings(text).scale : 0;
+}
 
 // Keeps the window's size and mode as the player left them, then shuts down.
 void shut_down(const SettingsFile& file, Settings settings)
@@ -35,14 +44,14 @@ void shut_down(const SettingsFile& file, Settings settings)
 
 int run_game(const char* language_option)
 {
-    // Without a settings file: a 480 x 480 window, in Japanese.
+    // Without a settings file: a window sized to the display, in Japanese.
     const SettingsFile file = read_settings_file();
     const Settings settings = parse_settings(file.text);
     language = choose_language(language_option, settings.language, std::getenv("LANGUAGE"), std::getenv("LANG"));
     set_text_language(language == Language::english ? "en" : "ja");
     set_log_output(0);
     change_window_mode(settings.fullscreen ? 0 : 1);
-    set_window_scale(settings.scale);
+    set_window_scale(scale_named(file.text));
     set_window_title("ORVANDEL VERSION " ORVANDEL_VERSION);
     set_window_icon(1001);
     set_screen_mode(480, 480, 32, 60);

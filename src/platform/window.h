@@ -7,7 +7,8 @@
 void set_log_output(int on);
 // 1 asks for a window rather than full screen.
 void change_window_mode(int windowed);
-// The window's size as a whole multiple of the screen; the display may allow less.
+// The window's size as a whole multiple of the screen; the display may allow less. 0 lets
+// the platform choose for the display, as on a first start.
 void set_window_scale(int scale);
 // The language the game's texts are in, "ja" or "en": what the platform words itself (a
 // page's end screen) follows it.

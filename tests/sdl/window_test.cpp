@@ -172,9 +172,8 @@ void expect_one_line_saying(const std::string& errors, const char* what)
 TEST(StartUp, DISABLED_FailsLeavingNothingOpen)
 {
     set_log_output(0);
-    // A screen larger than any window may be.
-    if (const char* size = std::getenv("SCREEN_SIZE"))
-        set_screen_mode(std::atoi(size), std::atoi(size), 32, 60);
+    if (std::getenv("NO_WINDOW"))
+        refuse_windows();
     ASSERT_EQ(initialise_platform(), -1);
     EXPECT_EQ(SDL_WasInit(0), 0u);
     EXPECT_EQ(message_pump(), -1);
@@ -210,14 +209,14 @@ TEST(StartUp, NoFontStopsTheStartWithAMessage)
     remove_folder(folder);
 }
 
-// A window that cannot be had (here one too large for SDL): said on stderr and in a box, not only on
+// A window that cannot be had (a broken graphics driver): said on stderr and in a box, not only on
 // a terminal a player who started it from a menu never sees.
 TEST(StartUp, NoWindowStopsTheStartWithAMessageBox)
 {
     const std::string folder = make_temp_folder();
     const ChildRun run = run_child("FailsLeavingNothingOpen",
                                    {"XDG_RUNTIME_DIR=" + folder, "LOCK_SHOULD_BE_FREE=1", "SDL_VIDEODRIVER=offscreen",
-                                    "SDL_AUDIODRIVER=dummy", "SCREEN_SIZE=20000",
+                                    "SDL_AUDIODRIVER=dummy", "NO_WINDOW=1",
                                     "BOX_SAYS=cannot open the window"});
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors.rfind("orvandel: cannot open the window: ", 0), 0u) << run.errors;

@@ -22,6 +22,7 @@ namespace {
 void discard_log(void*, int, SDL_LogPriority, const char*) { }
 
 std::vector<std::string> told_in_boxes;
+bool windows_refused = false;
 
 // A driver that shows nothing, in use or asked for (before start-up none is in use yet).
 bool nothing_shown()
@@ -138,18 +139,25 @@ int abandon_start()
 
 bool open_window()
 {
+    if (windows_refused) {
+        SDL_SetError("refused by a test");
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     if (requested.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     requested.scale = scale_for_display(requested.scale);
-    shown.window = SDL_CreateWindow(requested.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              requested.width * requested.scale, requested.height * requested.scale, flags);
+    int width = 0;
+    int height = 0;
+    first_window_size(requested.scale, width, height);
+    shown.window = SDL_CreateWindow(requested.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, flags);
     if (!shown.window)
         return false;
     shown.id = SDL_GetWindowID(shown.window);
     set_icon(shown.window);
-    // Smaller than 1x the screen would not fit.
-    SDL_SetWindowMinimumSize(shown.window, requested.width, requested.height);
+    // Smaller than 1x the screen would not fit, unless the display itself is smaller.
+    SDL_SetWindowMinimumSize(shown.window, std::min(width, requested.width), std::min(height, requested.height));
 
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software = driver && std::strcmp(driver, "software") == 0;
@@ -165,6 +173,8 @@ bool open_window()
     restart_frame_pacing();
     make_screen();
     SDL_ShowWindow(shown.window);
+    // Only now is the window manager's frame known.
+    place_on_screen();
     return true;
 }
 
@@ -197,7 +207,7 @@ SDL_Renderer* sdl_renderer() { return shown.renderer; }
 
 void set_log_output(int on) { requested.log = on != 0; }
 void change_window_mode(int windowed) { requested.fullscreen = windowed == 0; }
-void set_window_scale(int scale) { requested.scale = std::max(1, scale); }
+void set_window_scale(int scale) { requested.scale = std::max(0, scale); }
 int window_scale() { return requested.scale; }
 int window_mode() { return requested.fullscreen ? 0 : 1; }
 void set_window_title(const char* title) { requested.title = title ? title : ""; }
@@ -270,6 +280,7 @@ void say_cannot_start(const char* why, const char* what_to_do)
 }
 
 std::vector<std::string> message_boxes() { return told_in_boxes; }
+void refuse_windows() { windows_refused = true; }
 
 void shutdown_platform()
 {
