@@ -5,8 +5,13 @@
 // The game's own files and its assets. Only regular files are ever read; opening one never
 // blocks; a record is made so that a full disk or a crash mid-write never empties it.
 
-// A path as the program writes it (with backslashes), in the file system's separators.
+// A path as the program writes it (with backslashes), in the file system's separators;
+// a relative one inside the player's folder once that is set.
 std::string file_path(const char* path);
+// The folder (ending in a separator) that the records' paths lead into from now on, rather
+// than the working folder. Set even when it is no folder: then every record fails to be
+// read or written there, and none goes anywhere else.
+void set_player_folder(const std::string& folder);
 // Creates the folder when it is not there; whether that worked, the next write finds out.
 void make_folder(const char* path);
 

@@ -279,6 +279,14 @@ void say_cannot_start(const char* why, const char* what_to_do)
     show_box(std::string("ORVANDEL cannot start: ") + why + "\n\n" + what_to_do);
 }
 
+void say_records_not_kept(const std::string& folder)
+{
+    std::fprintf(stderr, "orvandel: %s is not a folder: no clear will be saved\n", folder.c_str());
+    show_box("ORVANDEL cannot keep its records: " + folder +
+             " is not a folder. You can play, but no clear will be saved.\n\n"
+             "Move that file away, then start the game again.");
+}
+
 std::vector<std::string> message_boxes() { return told_in_boxes; }
 void refuse_windows() { windows_refused = true; }
 
