@@ -20,7 +20,7 @@ void enter_player_folder()
 
 const char* player_files_help()
 {
-    return "Records: save_data/ in the working folder. The orvandel launcher runs the game in\n"
-           "${XDG_DATA_HOME:-~/.local/share}/orvandel, so that they are kept there.\n"
+    return "Records: save_data/ in ${XDG_DATA_HOME:-~/.local/share}/orvandel when started by the\n"
+           "orvandel launcher, as installed; run directly, save_data/ in the working folder.\n"
            "Settings: ${XDG_CONFIG_HOME:-~/.config}/orvandel/settings.txt.\n";
 }
