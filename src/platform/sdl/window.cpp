@@ -36,8 +36,9 @@ bool nothing_shown()
 }
 
 // Lines broken at spaces before width bytes: X11's box never breaks a line, and a long one
-// (a folder's path) runs off a small screen.
-std::string broken_into_lines(const std::string& text, std::size_t width = 64)
+// (a folder's path) runs off a small screen; short enough that Windows' box, which does,
+// leaves them as they are.
+std::string broken_into_lines(const std::string& text, std::size_t width = 56)
 {
     std::string out = text;
     std::size_t line_start = 0;
