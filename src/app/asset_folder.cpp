@@ -13,7 +13,7 @@ bool holds_assets(const std::string& folder)
 
 }
 
-bool find_asset_folder(std::FILE* err)
+bool find_asset_folder(std::string& why)
 {
     if (holds_assets("")) {
         set_asset_folder("");
@@ -24,10 +24,9 @@ bool find_asset_folder(std::FILE* err)
         set_asset_folder(beside);
         return true;
     }
-    std::fprintf(err,
-                 "orvandel: cannot find the game's graphics/ and sounds/ folders, neither in the working\n"
-                 "folder nor beside the program%s%s. Run it from the folder that holds them, or\n"
-                 "through the orvandel launcher.\n",
-                 beside.empty() ? "" : " in ", beside.c_str());
+    why = "cannot find the game's graphics/ and sounds/ folders, neither in the working folder "
+          "nor beside the program";
+    if (!beside.empty())
+        why += " in " + beside;
     return false;
 }

@@ -41,7 +41,7 @@ void shut_down(const Settings& settings, int opened_scale, int opened_mode)
 
 int run_game(const char* language_option)
 {
-    // Without a settings file: a 480 x 480 window, in the system's language.
+    // Without a settings file: a window sized to the display, in the system's language.
     const Settings settings = load_settings();
     player_settings = settings;
     language = choose_language(language_option, settings.language, system_language());
@@ -58,6 +58,9 @@ int run_game(const char* language_option)
     if (initialise_platform() == -1)
         return -1;
     const int opened_scale = window_scale();
+    // The scale chosen for the display on a first start is the one the options show.
+    if (player_settings.scale == 0)
+        player_settings.scale = opened_scale;
     const int opened_mode = window_mode();
     load_assets();
     quit_requested = 0;

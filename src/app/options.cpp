@@ -2,7 +2,9 @@
 
 #include "core/language.h"
 #include "core/version.h"
+#include "platform/files.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -32,9 +34,10 @@ int show_usage(const char*, std::FILE* out, std::FILE*)
 {
     std::fputs("Usage: orvandel [OPTION]...\n"
                "A small maze game. It reads graphics/ and sounds/ from the working folder, or\n"
-               "else from the program's own folder, and keeps its records in save_data/ in the\n"
-               "working folder.\n\nOptions:\n",
+               "else from the program's own folder.\n",
                out);
+    std::fputs(player_files_help(), out);
+    std::fputs("\nOptions:\n", out);
     for (const Option& option : options) {
         char left[40];
         std::snprintf(left, sizeof left, "%s%s%s", option.name, option.value_name ? " " : "",
@@ -58,6 +61,17 @@ int choose_language_option(const char* code, std::FILE*, std::FILE* err)
     else
         std::fprintf(err, "orvandel: no language '%s' (ja, en or auto); the settings choose\n", code);
     return options_start_game;
+}
+
+// What --help and --version print is all they do: output that went nowhere (a full disk,
+// a closed pipe) is a failure, as for any program whose output is its work.
+int finish_output(std::FILE* out, std::FILE* err, int code)
+{
+    errno = 0;
+    if (std::fflush(out) == 0 && !std::ferror(out))
+        return code;
+    std::fprintf(err, "orvandel: cannot write the output: %s\n", errno ? std::strerror(errno) : "write error");
+    return 1;
 }
 
 int refuse(std::FILE* err, const char* what, const char* argument)
@@ -88,14 +102,15 @@ int handle_options(int argc, char** argv, std::FILE* out, std::FILE* err)
                 value = equals + 1;
             else if (i + 1 < argc)
                 value = argv[++i];
-            else
+            // "--language --version" lacks the language; it does not name one "--version".
+            if (!value || std::strncmp(value, "--", 2) == 0)
                 return refuse(err, "a value is missing after", argument);
         } else if (equals) {
             return refuse(err, "no value is taken by", argument);
         }
         const int code = found->act(value, out, err);
         if (code != options_start_game)
-            return code;
+            return finish_output(out, err, code);
     }
     return options_start_game;
 }

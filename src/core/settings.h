@@ -8,7 +8,8 @@
 // setting, and then only the lines of what changed: the rest is the player's.
 
 struct Settings {
-    int scale = 1;                  // the window, as a whole multiple of the screen
+    int scale = 0;                  // the window, as a whole multiple of the screen; 0 names none
+                                    // (a first start), and the platform chooses for the display
     int fullscreen = 0;             // 1 for full screen
     std::string language = "auto";  // "ja", "en", or "auto" for the system's language
     int music_volume = 10;          // 0 (silent) to 10 (as loud as the music is)

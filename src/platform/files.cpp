@@ -12,6 +12,22 @@
 namespace {
 
 std::string asset_folder;
+std::string player_folder;
+
+std::string with_separators(const char* path)
+{
+    std::string out = path ? path : "";
+    for (char& c : out)
+        if (c == '\\')
+            c = '/';
+    return out;
+}
+
+bool relative(const std::string& path)
+{
+    const bool drive = path.size() > 1 && path[1] == ':';
+    return !path.empty() && path[0] != '/' && !drive;
+}
 
 void set_error(int* error, int value)
 {
@@ -70,13 +86,12 @@ std::string file_error_text(int error)
 
 std::string file_path(const char* path)
 {
-    std::string out = path ? path : "";
-    for (char& c : out)
-        if (c == '\\')
-            c = '/';
-    return out;
+    const std::string out = with_separators(path);
+    return relative(out) ? player_folder + out : out;
 }
+
+void set_player_folder(const std::string& folder) { player_folder = folder; }
 
 void set_asset_folder(const std::string& folder) { asset_folder = folder; }
 
-std::string asset_path(const char* path) { return asset_folder + file_path(path); }
+std::string asset_path(const char* path) { return asset_folder + with_separators(path); }

@@ -5,8 +5,13 @@
 // The game's own files and its assets. Only regular files are ever read; opening one never
 // blocks; a record is made so that a full disk or a crash mid-write never empties it.
 
-// A path as the program writes it (with backslashes), in the file system's separators.
+// A path as the program writes it (with backslashes), in the file system's separators;
+// a relative one inside the player's folder once that is set.
 std::string file_path(const char* path);
+// The folder (ending in a separator) that the records' paths lead into from now on, rather
+// than the working folder. Set even when it is no folder: then every record fails to be
+// read or written there, and none goes anywhere else.
+void set_player_folder(const std::string& folder);
 // Creates the folder when it is not there; whether that worked, the next write finds out.
 void make_folder(const char* path);
 
@@ -28,6 +33,10 @@ bool read_regular_file(const char* path, std::size_t limit, std::string& bytes, 
 std::string file_error_text(int error);
 // The player's folder for the game's settings, made if missing; "" when there is none.
 std::string config_folder();
+// Where this system keeps the player's records and settings, in lines for --help.
+const char* player_files_help();
+// What a player whose pictures and sounds cannot be found should do, in this system's words.
+const char* assets_remedy();
 
 // Whether path names a folder (or a link to one).
 bool folder_exists(const char* path);

@@ -6,7 +6,7 @@
 //
 // Also supplied by every port, declared where the game reads them:
 //   time.h   clock_us, clock_ms, sleep_ms: the clock and how the program sleeps
-//   files.h  config_folder: the player's folder for the settings
+//   files.h  config_folder, player_files_help: the player's folders, and how --help names them
 //   window.h set_text_language: what the port says in its own words follows the game
 //   window.h system_language: the language the system is set to
 struct SDL_Window;

@@ -9,7 +9,8 @@
 void set_log_output(int on);
 // 1 asks for a window rather than full screen.
 void change_window_mode(int windowed);
-// The window's size as a whole multiple of the screen; the display may allow less.
+// The window's size as a whole multiple of the screen; the display may allow less. 0 lets
+// the platform choose for the display, as on a first start.
 void set_window_scale(int scale);
 // 1 fills the screen's height at a scale that need not be whole: sharp pixels to the
 // largest whole step, smoothed from there.
@@ -35,6 +36,10 @@ void set_screen_mode(int width, int height, int depth, int refresh);
 int initialise_platform();
 // Stops music, releases every picture and sound, closes the window if still open.
 void shutdown_platform();
+// Tells the player why the game cannot start and what to do: on stderr, and in a
+// message box, for a player who started it where no terminal shows. Returns once the box
+// is dismissed. Also before initialise_platform.
+void say_cannot_start(const char* why, const char* what_to_do);
 // The scale and mode the player has left the window at (also once it is closed), as
 // set_window_scale and change_window_mode take them.
 int window_scale();

@@ -4,8 +4,11 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
-from harness import Game, log, main
+from harness import TITLE, Game, log, main
+from test_hostile import windows_named
+from test_journey import Pictures, courses_on, shows_walker, title_on, wait_for, walk_to_goal
 
 
 def test(desktop, game_dir):
@@ -97,6 +100,60 @@ def test(desktop, game_dir):
     game.close_window()
     assert game.wait_exit(10) == 0
     log("XDG_DATA_HOME chooses the game folder")
+
+    folder_a_file(desktop, game_dir, os.path.join(moved, "bin", "orvandel"), root)
+
+
+def folder_a_file(desktop, game_dir, launcher, root):
+    """The player's game folder is a file: the game says so in a box, plays, and keeps a
+    clear nowhere else (not in the working folder, not beside the pictures)."""
+    xdg = os.path.join(root, "xdg-file")
+    os.makedirs(xdg)
+    blocker = os.path.join(xdg, "orvandel")
+    with open(blocker, "w") as f:
+        f.write("not a folder\n")
+    work = os.path.join(root, "work-file")
+    os.makedirs(work)
+    game = Game(desktop, game_dir, work=work, command=[launcher], env={"XDG_DATA_HOME": xdg})
+    end = time.monotonic() + 10
+    boxes = []
+    while not boxes and time.monotonic() < end:
+        assert game.process.poll() is None, f"the game ended with {game.process.returncode} and no message box"
+        boxes = windows_named(desktop, TITLE)
+        time.sleep(0.05)
+    assert boxes, "no message box says the records cannot be kept"
+    game.window = boxes[0]
+    assert game.geometry() != (480, 480), "the game window opened instead of a message box"
+    desktop.xdotool("windowactivate", "--sync", str(game.window))
+    time.sleep(0.2)
+    game.screenshot("/tmp/orvandel-e2e-folder-a-file.png")
+    game.press("Return")
+    log("the player's folder is a file: a message box says so")
+
+    pictures = Pictures(game_dir)
+    game.wait_for_window()
+    wait_for(game, "title", title_on(0))
+    game.press("Down")
+    game.press("Return", settle=0)
+    wait_for(game, "course selection", courses_on(0))
+    game.press("Return", settle=0)
+    wait_for(game, "maze", lambda shot: shows_walker(shot, pictures))
+    walk_to_goal(game, pictures)
+    wait_for(game, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body, timeout=5)
+    game.screenshot("/tmp/orvandel-e2e-folder-a-file-clear.png")
+    game.press("Return", settle=0)
+    wait_for(game, "title after the clear", title_on(1))
+    game.close_window()
+    assert game.wait_exit(10) == 0
+    err = game.process.stderr.read().decode()
+    assert f"{blocker} is not a folder" in err, f"stderr: {err!r}"
+    assert f"the clear was not recorded: {blocker}/save_data/level_1_times.txt" in err, f"stderr: {err!r}"
+    with open(blocker) as f:
+        assert f.read() == "not a folder\n", "the file in the folder's place was touched"
+    strays = [os.path.join(top, "save_data") for top in (work, os.path.dirname(os.path.dirname(launcher)) + "/share/orvandel")
+              if os.path.exists(os.path.join(top, "save_data"))]
+    assert not strays, f"records kept elsewhere: {strays}"
+    log("a clear: not recorded, told, and no save_data anywhere else")
 
 
 if __name__ == "__main__":

@@ -238,6 +238,59 @@ def test(desktop, game_dir):
     assert code == 0, f"the quit entry exits 0, not {code}"
     step("quit entry: exit code 0")
 
+    if desktop.wine:
+        player_folder_a_file(desktop, game_dir, pictures)
+
+
+def player_folder_a_file(desktop, game_dir, pictures):
+    """Windows: %APPDATA%\\orvandel is a file. A message box says so; the game plays, and a
+    clear is kept nowhere else (not in the working folder, not beside the game)."""
+    import shutil
+    from harness import TITLE
+    from test_hostile import windows_named
+    shutil.rmtree(desktop.player_folder, ignore_errors=True)
+    with open(desktop.player_folder, "w") as f:
+        f.write("not a folder\n")
+    beside = os.path.exists(os.path.join(game_dir, "save_data"))
+    try:
+        game = Game(desktop, game_dir)
+        end = time.monotonic() + 30
+        boxes = []
+        while not boxes and time.monotonic() < end:
+            assert game.process.poll() is None, f"the game ended with {game.process.returncode} and no message box"
+            boxes = windows_named(desktop, TITLE)
+            time.sleep(0.1)
+        assert boxes, "no message box says the records cannot be kept"
+        game.window = boxes[0]
+        assert game.geometry() != (480, 480), "the game window opened instead of a message box"
+        desktop.xdotool("windowactivate", "--sync", str(game.window))
+        time.sleep(0.3)
+        game.screenshot("/tmp/orvandel-e2e-windows-folder-a-file.png")
+        game.press("Return")
+        log("%APPDATA%\\orvandel is a file: a message box says so")
+        game.wait_for_window()
+        wait_for(game, "title", title_on(0))
+        game.press("Down")
+        game.press("Return", settle=0)
+        wait_for(game, "course selection", courses_on(0))
+        game.press("Return", settle=0)
+        wait_for(game, "maze", lambda shot: shows_walker(shot, pictures))
+        walk_to_goal(game, pictures)
+        wait_for(game, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body, timeout=5)
+        game.press("Return", settle=0)
+        wait_for(game, "title after the clear", title_on(1))
+        game.close_window()
+        assert game.wait_exit(10) == 0
+        err = game.process.stderr.read().decode(errors="replace")
+        assert "is not a folder" in err and "the clear was not recorded" in err, f"stderr: {err!r}"
+        assert not os.path.exists(os.path.join(game.work, "save_data")), "the clear went to the working folder"
+        assert os.path.exists(os.path.join(game_dir, "save_data")) == beside, "the clear went beside the game"
+        with open(desktop.player_folder) as f:
+            assert f.read() == "not a folder\n", "the file in the folder's place was touched"
+        log("a clear: not recorded, told, and kept nowhere else")
+    finally:
+        os.remove(desktop.player_folder)
+
 
 if __name__ == "__main__":
     sys.exit(main(test))

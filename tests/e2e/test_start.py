@@ -8,6 +8,7 @@ import tempfile
 import time
 
 from harness import Game, log, main
+from test_hostile import windows_named
 
 # Where the title frame stretches its photograph; black there means the pictures were not found.
 PHOTO_BOX = (80, 90, 400, 330)
@@ -22,7 +23,14 @@ OPTIONS = [
     (["--language"], 2, "", "a value is missing after '--language'"),
     (["--language=en", "--version"], 0, "orvandel 1.01\n", ""),
     (["--language", "xx", "--version"], 0, "orvandel 1.01\n", "no language 'xx'"),
+    # Another option where the value belongs is no value.
+    (["--language", "--version"], 2, "", "a value is missing after '--language'"),
+    (["--language", "--help"], 2, "", "a value is missing after '--language'"),
+    (["--language=--version"], 2, "", "a value is missing after '--language=--version'"),
 ]
+
+# The help names where the launcher keeps the player's files, not the working folder alone.
+HELP_NAMES = ["${XDG_DATA_HOME:-~/.local/share}/orvandel", "${XDG_CONFIG_HOME:-~/.config}/orvandel/settings.txt"]
 
 
 def photo_shows(game):
@@ -59,6 +67,19 @@ def check(desktop, game_dir, root):
     assert not desktop.windows(), "an option opened a window"
     log(f"{len(OPTIONS)} command lines: help and version exit 0, mistakes exit 2 with the usage")
 
+    usage = subprocess.run([binary, "--help"], env=desktop.env, capture_output=True, text=True, timeout=10).stdout
+    for place in HELP_NAMES:
+        assert place in usage, f"--help does not name {place}: {usage!r}"
+
+    # Output that could not be written: no silent success.
+    for args in (["--help"], ["--version"], ["--language=en", "--version"]):
+        with open("/dev/full", "w") as full:
+            run = subprocess.run([binary, *args], env=desktop.env, stdout=full, stderr=subprocess.PIPE, text=True,
+                                 timeout=10)
+        assert run.returncode == 1, f"{args} >/dev/full: exit {run.returncode}, not 1"
+        assert "cannot write" in run.stderr, f"{args} >/dev/full: stderr {run.stderr!r}"
+    log("help and version into a full device exit 1 saying so")
+
     # The working folder's pictures, though none lie beside this copy of the binary.
     work = tempfile.mkdtemp(prefix="work-", dir=root)
     for part in ("graphics", "sounds"):
@@ -82,15 +103,31 @@ def check(desktop, game_dir, root):
         assert game.wait_exit(10) == 0
         log(f"from {label}: the pictures beside the program are used")
 
-    # Neither: say so and stop, before any window.
+    # Neither: say so, on stderr and in a message box for a player started from a menu, and
+    # stop once the box is dismissed; no game window.
     work = tempfile.mkdtemp(prefix="work-", dir=root)
     game = Game(desktop, game_dir, work=work, command=[lone_copy(game_dir, root)])
+    end = time.monotonic() + 10
+    boxes = []
+    while not boxes and time.monotonic() < end:
+        assert game.process.poll() is None, f"the game ended with {game.process.returncode} and no message box"
+        boxes = windows_named(desktop, "ORVANDEL")
+        time.sleep(0.05)
+    assert boxes, "without pictures no message box appeared"
+    assert not desktop.windows(), "a window opened without pictures"
+    game.window = boxes[0]
+    desktop.xdotool("windowactivate", "--sync", str(game.window))
+    time.sleep(0.2)
+    game.screenshot("/tmp/orvandel-e2e-no-pictures.png")
+    # Its lines are broken: X11's box never breaks one, and a long path ran off the screen.
+    assert game.geometry()[0] < desktop.size[0], f"the box is {game.geometry()} wide on {desktop.size}"
+    game.press("Return")
     code = game.wait_exit(5)
     err = game.process.stderr.read().decode()
     assert code == 1, f"without pictures anywhere the game exits 1, not {code}"
     assert "graphics/ and sounds/" in err, f"stderr does not say what is missing: {err!r}"
-    assert not desktop.windows(), "a window opened without pictures"
-    log("without pictures anywhere: exit 1, and stderr says why")
+    assert "orvandel launcher" in err, f"stderr does not say what to do: {err!r}"
+    log("without pictures anywhere: a message box, exit 1 once dismissed, and stderr says why")
 
 
 if __name__ == "__main__":

@@ -101,6 +101,7 @@ int window_was_away()
 }
 int window_mode() { return fake::the_state.windowed; }
 std::string config_folder() { return fake::the_state.config_folder; }
+const char* player_files_help() { return "Records and settings: the fake's own.\n"; }
 void set_window_title(const char*) { }
 void set_text_language(const char* code) { fake::state().text_language = code ? code : ""; }
 std::string system_language() { return fake::state().system_language; }
@@ -112,6 +113,8 @@ int initialise_platform()
     fake::record(Op::initialise);
     if (fake::the_state.initialise_fails)
         return -1;
+    if (fake::the_state.window_scale == 0)
+        fake::the_state.window_scale = fake::the_state.display_scale;
     fake::the_state.window_scale = std::min(fake::the_state.window_scale, fake::the_state.largest_scale);
     return 0;
 }

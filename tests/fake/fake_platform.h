@@ -72,6 +72,7 @@ struct State {
     bool away = false;      // the window was inactive; window_was_away gives it once
     int window_scale = 1;  // as set before start-up; a test changes it as a player would
     int largest_scale = 64;  // what the display takes: start-up cuts window_scale down to it
+    int display_scale = 1;   // what start-up chooses when asked to (window_scale 0)
     int windowed = 1;
     std::string config_folder;  // "" : the player has none
     std::string text_language;  // as the game last told it

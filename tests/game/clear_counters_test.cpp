@@ -2,6 +2,7 @@
 #include "core/assets.h"
 #include "core/quit.h"
 #include "fake_platform.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "record_files.h"
 #include "records/clear_counters.h"
@@ -35,6 +36,12 @@ struct ClearCounters : InTempFolder {
         fake::reset();
         quit_requested = 0;
         load_assets();
+    }
+    // The working folder again, whatever a test set.
+    void TearDown() override
+    {
+        set_player_folder("");
+        InTempFolder::TearDown();
     }
 };
 
@@ -116,6 +123,28 @@ TEST_F(ClearCounters, WhatAFileHoldsWhatTheScreenShowsAndWhatTheNextClearStores)
         EXPECT_EQ(folder_names("save_data").size(), 3u) << "no temporary file is left";
         EXPECT_EQ(shown_on_records_screen(course), count_labels[course] + c.stored + "回");
     }
+}
+
+// Records live in the player's folder once it is set, whatever the working folder; when that
+// is no folder (a file of that name) a clear is stored nowhere, and certainly not in the
+// working folder.
+TEST_F(ClearCounters, RecordsGoIntoThePlayersFolderAndNowhereElse)
+{
+    ASSERT_TRUE(std::filesystem::create_directory("player"));
+    ASSERT_TRUE(std::filesystem::create_directory("work"));
+    std::filesystem::current_path("work");
+    set_player_folder(folder + "/player/");
+    EXPECT_FALSE(record_clear(0));
+    EXPECT_EQ(stored_text(folder + "/player/" + record_paths[0]), "1");
+    EXPECT_EQ(read_clear_count(0), 1);
+
+    put_file(folder + "/blocked", "not a folder");
+    set_player_folder(folder + "/blocked/");
+    EXPECT_TRUE(record_clear(0));
+    EXPECT_EQ(read_clear_count(0), 0);
+    EXPECT_EQ(file_bytes(folder + "/blocked"), "not a folder");
+    EXPECT_TRUE(folder_names(".").empty()) << "a record was kept in the working folder";
+    EXPECT_EQ(folder_names(folder), (std::vector<std::string>{"blocked", "player", "work"}));
 }
 
 // A clear that cannot be stored, or of a count that cannot be read, changes nothing on disk

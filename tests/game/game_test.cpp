@@ -249,4 +249,39 @@ TEST_F(Game, FailedInitialisationGivesMinusOneAndLoadsNothing)
     EXPECT_TRUE(fake::calls_of(Op::shutdown).empty());
 }
 
+// A file without a scale of the player's is a first start: the platform chooses the scale
+// for the display (0); a scale named in it is asked for as it stands.
+TEST_F(Game, OnlyAScaleNamedInTheSettingsIsAskedFor)
+{
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("orvandel-game-first-scale-" + std::to_string(getpid()));
+    std::filesystem::create_directories(config);
+    const struct {
+        const char* settings;  // nullptr: no file
+        int asked;
+    } cases[] = {
+        {nullptr, 0}, {"", 0}, {"language=en\nfullscreen=1\n", 0}, {"scale=banana\n", 0},
+        {"scale=2\n", 2}, {"scale=1\n", 1}, {"# kept\nscale=3\nlanguage=ja\n", 3}, {"\xEF\xBB\xBFscale=2\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings ? c.settings : "(no file)");
+        SetUp();
+        std::filesystem::remove(config / "settings.txt");
+        if (c.settings)
+            std::ofstream(config / "settings.txt") << c.settings;
+        fake::state().config_folder = config.string();
+        fake::state().window_scale = -1;
+        fake::state().display_scale = 0;  // chooses nothing, so what was asked for shows
+        fake::state().inputs = {{key_down}, {key_down}, {key_down}, {key_enter}};
+        int asked = -1;
+        fake::state().on_present = [&] {
+            if (asked == -1)
+                asked = fake::state().window_scale;
+        };
+        EXPECT_EQ(run_game(), 0);
+        EXPECT_EQ(asked, c.asked);
+    }
+    std::filesystem::remove_all(config);
+}
+
 }

@@ -33,6 +33,7 @@ struct Options : ::testing::Test {
         fake::reset();
         quit_requested = 0;
         player_settings = Settings{};  // the system's language, which is Japanese here
+        player_settings.scale = 1;     // as start-up leaves it, chosen for the display
         fake::state().system_language = "ja_JP.UTF-8";
         language = Language::japanese;
         load_assets();
@@ -104,7 +105,8 @@ TEST_F(Options, RowsChangeWithinTheirEndsAndApplyAtOnce)
         EXPECT_EQ(saved.language, player_settings.language);
         EXPECT_EQ(saved.music_volume, player_settings.music_volume);
         EXPECT_EQ(saved.effects_volume, player_settings.effects_volume);
-        EXPECT_EQ(saved.scale, player_settings.scale);
+        // The scale start-up chose (1 here) is no choice of the player's until changed.
+        EXPECT_EQ(saved.scale, player_settings.scale == 1 ? 0 : player_settings.scale);
         EXPECT_EQ(saved.fill, player_settings.fill);
         EXPECT_EQ(saved.options_seen, 1);
         TearDown();

@@ -90,8 +90,9 @@ TEST(Settings, DefaultsAreTheKeysAndButtonsTheGameAlwaysHad)
     EXPECT_EQ(d.key_pause, 25) << "P";
     EXPECT_EQ(pad_button_1 << (d.pad_confirm - 1), pad_button_1);
     EXPECT_EQ(pad_button_1 << (d.pad_cancel - 1), pad_button_2);
+    // Scale 0 names none: the first window is sized for the display.
     EXPECT_EQ((std::vector<int>{d.scale, d.fullscreen, d.music_volume, d.effects_volume, d.fill, d.options_seen}),
-              (std::vector<int>{1, 0, 10, 10, 0, 0}));
+              (std::vector<int>{0, 0, 10, 10, 0, 0}));
     EXPECT_EQ(d.language, "auto");
 }
 
@@ -214,8 +215,8 @@ TEST(Settings, WritingBackChangesOnlyTheLinesOfWhatChanged)
         {"every line of the key", "scale=2\nscale=4\n", Settings{4}, Settings{3}, "scale=3\nscale=3\n"},
         {"Windows line ends kept", "scale=3\r\nlanguage=en\r\n", Settings{3, 0, "en"}, Settings{3, 1, "ja"},
          "scale=3\r\nlanguage=ja\r\nfullscreen=1\r\n"},
-        {"a last line without its end", "fullscreen=0", d, Settings{1, 1}, "fullscreen=1"},
-        {"a line added after a last line without its end", "# mine", d, Settings{1, 1}, "# mine\nfullscreen=1\n"},
+        {"a last line without its end", "fullscreen=0", d, Settings{0, 1}, "fullscreen=1"},
+        {"a line added after a last line without its end", "# mine", d, Settings{0, 1}, "# mine\nfullscreen=1\n"},
         {"the options' settings", "scale=2\n", Settings{2},
          with(with(with_language(Settings{2}, "en"), &Settings::music_volume, 5), &Settings::key_pause, 57),
          "scale=2\nlanguage=en\nmusic_volume=5\nkey_pause=57\n"},

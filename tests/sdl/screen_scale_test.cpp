@@ -5,6 +5,7 @@
 #include "platform/pictures.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/test_hooks.h"
+#include "platform/sdl/window_state.h"
 #include "platform/sound.h"
 #include "platform/window.h"
 #include "sdl_test_support.h"
@@ -87,6 +88,56 @@ TEST_F(ScreenScale, AnyWindowSizeShowsTheWholeScreenAtAWholeScaleAndNothingOutsi
         expect_window_shows_screen(c.scale, c.width, c.height);
         EXPECT_EQ(window_scale(), c.scale) << "the scale to open with next time";
     }
+}
+
+// A first start's window takes at most two thirds of the desktop's height, at a whole scale.
+TEST(FirstStartScale, LargestWholeScaleInTwoThirdsOfTheDesktopHeight)
+{
+    const struct {
+        int desktop_height, scale;
+    } cases[] = {
+        {300, 1}, {768, 1}, {1080, 1}, {1440, 2}, {1600, 2}, {2160, 3}, {2880, 4}, {4320, 6},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(first_start_scale(480, c.desktop_height), c.scale) << c.desktop_height;
+}
+
+// A window smaller than the screen (a display smaller than 480 x 480) shows the whole screen
+// scaled down, centred on black, and points in it still map to screen pixels.
+TEST_F(ScreenScale, AWindowSmallerThanTheScreenShowsItWholeScaledDown)
+{
+    // Four quarters of one colour each: whatever the sampling, each shows its own.
+    const std::uint32_t colours[] = {0xc03020, 0x20c030, 0x3020c0, 0xc0c0c0};
+    for (int i = 0; i < 4; ++i)
+        write_picture(folder + "/q" + std::to_string(i) + ".png", 240, 240, [&](int, int) { return colours[i]; });
+    clear_screen();
+    for (int i = 0; i < 4; ++i) {
+        const int quarter = load_picture((folder + "/q" + std::to_string(i) + ".png").c_str());
+        ASSERT_NE(quarter, -1);
+        draw_picture(i % 2 * 240, i / 2 * 240, quarter, 0);
+    }
+    present_frame();
+    SDL_SetWindowMinimumSize(sdl_window(), 100, 100);
+    SDL_SetWindowSize(sdl_window(), 400, 300);
+    settle();
+    int w = 0;
+    int h = 0;
+    const std::vector<std::uint32_t> shown = read_window(w, h);
+    ASSERT_EQ(w, 400);
+    ASSERT_EQ(h, 300);
+    // The screen is 300 x 300 at (50, 0).
+    for (int y = 0; y < h; y += 7)
+        for (const int x : {0, 49, 350, 399})
+            EXPECT_EQ(shown[y * w + x], 0u) << x << ", " << y;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(shown[(i / 2 * 150 + 75) * w + 50 + i % 2 * 150 + 75], colours[i]) << "quarter " << i;
+    EXPECT_EQ(shown[0 * w + 50], colours[0]);
+    EXPECT_EQ(shown[299 * w + 349], colours[3]);
+    int x = -1;
+    int y = -1;
+    EXPECT_TRUE(window_to_screen(349, 299, x, y));
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(478, 478));
+    EXPECT_FALSE(window_to_screen(49, 10, x, y));
 }
 
 TEST_F(ScreenScale, RepeatedFramesAndTheChangeAfterThemAreShown)

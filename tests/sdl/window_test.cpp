@@ -167,13 +167,24 @@ void expect_one_line_saying(const std::string& errors, const char* what)
 }
 
 // Run only in a child process by the tests below: start-up fails, and nothing of SDL is
-// left open.
+// left open. With BOX_SAYS, the player was told in one message box that says it; without,
+// in none (a second copy raises the first instead, and without a display no box shows).
 TEST(StartUp, DISABLED_FailsLeavingNothingOpen)
 {
     set_log_output(0);
+    if (std::getenv("NO_WINDOW"))
+        refuse_windows();
     ASSERT_EQ(initialise_platform(), -1);
     EXPECT_EQ(SDL_WasInit(0), 0u);
     EXPECT_EQ(message_pump(), -1);
+    const std::vector<std::string> boxes = message_boxes();
+    if (const char* says = std::getenv("BOX_SAYS")) {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].rfind("ORVANDEL cannot start: ", 0), 0u) << boxes[0];
+        EXPECT_NE(boxes[0].find(says), std::string::npos) << boxes[0];
+    } else {
+        EXPECT_TRUE(boxes.empty()) << boxes[0];
+    }
     // Not even the lock (unless another copy holds it): a copy started once the display is
     // back is not turned away.
     const std::string lock = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/orvandel.lock";
@@ -191,9 +202,24 @@ TEST(StartUp, NoFontStopsTheStartWithAMessage)
     write_file(folder + "/fonts.conf", "<?xml version=\"1.0\"?><fontconfig></fontconfig>");
     const ChildRun run = run_child("FailsLeavingNothingOpen",
                                    {"XDG_RUNTIME_DIR=" + folder, "LOCK_SHOULD_BE_FREE=1", "SDL_VIDEODRIVER=offscreen",
-                                    "SDL_AUDIODRIVER=dummy", "FONTCONFIG_FILE=" + folder + "/fonts.conf"});
+                                    "SDL_AUDIODRIVER=dummy", "FONTCONFIG_FILE=" + folder + "/fonts.conf",
+                                    "BOX_SAYS=font"});
     EXPECT_EQ(run.status, 0);
     expect_one_line_saying(run.errors, "font");
+    remove_folder(folder);
+}
+
+// A window that cannot be had (a broken graphics driver): said on stderr and in a box, not only on
+// a terminal a player who started it from a menu never sees.
+TEST(StartUp, NoWindowStopsTheStartWithAMessageBox)
+{
+    const std::string folder = make_temp_folder();
+    const ChildRun run = run_child("FailsLeavingNothingOpen",
+                                   {"XDG_RUNTIME_DIR=" + folder, "LOCK_SHOULD_BE_FREE=1", "SDL_VIDEODRIVER=offscreen",
+                                    "SDL_AUDIODRIVER=dummy", "NO_WINDOW=1",
+                                    "BOX_SAYS=cannot open the window"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors.rfind("orvandel: cannot open the window: ", 0), 0u) << run.errors;
     remove_folder(folder);
 }
 

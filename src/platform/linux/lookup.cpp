@@ -7,6 +7,11 @@
 #include <cstring>
 #include <string>
 
+const char* assets_remedy()
+{
+    return "Start it with the orvandel launcher, or from the folder that holds graphics/ and sounds/.";
+}
+
 namespace {
 
 // Japanese fixed-pitch gothic faces, best first; fontconfig always answers something,

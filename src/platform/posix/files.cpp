@@ -96,7 +96,7 @@ bool link_target(const std::string& path, std::string& target)
 
 }
 
-void make_folder(const char* path) { ::mkdir(path, 0777); }
+void make_folder(const char* path) { ::mkdir(file_path(path).c_str(), 0777); }
 
 // POSIX: O_NONBLOCK keeps the open of a pipe from waiting for a writer; fstat then turns
 // away whatever is not a regular file before a byte is read.

@@ -13,8 +13,20 @@
 
 namespace {
 
-// Where the screen stands in the window, centred: the largest whole scale that fits, or in
-// fill mode as large as fits.
+// The largest size of the screen's shape within width by height.
+void fit_shape(int width, int height, int& w, int& h)
+{
+    if (static_cast<long long>(width) * requested.height < static_cast<long long>(height) * requested.width) {
+        w = width;
+        h = static_cast<int>(static_cast<long long>(requested.height) * width / requested.width);
+    } else {
+        h = height;
+        w = static_cast<int>(static_cast<long long>(requested.width) * height / requested.height);
+    }
+}
+
+// Where the screen stands in the window, centred: the largest whole scale that fits; in fill
+// mode, or in a window smaller than the screen (a small display), as large as fits.
 SDL_Rect screen_place()
 {
     int width = requested.width;
@@ -23,12 +35,8 @@ SDL_Rect screen_place()
         SDL_GetWindowSize(shown.window, &width, &height);
     int w = requested.width * scale_fitting(width, height);
     int h = requested.height * scale_fitting(width, height);
-    if (requested.fill) {
-        const double fit = std::min(static_cast<double>(width) / requested.width,
-                                    static_cast<double>(height) / requested.height);
-        w = std::max(1, static_cast<int>(requested.width * fit));
-        h = std::max(1, static_cast<int>(requested.height * fit));
-    }
+    if (requested.fill || width < requested.width || height < requested.height)
+        fit_shape(width, height, w, h);
     return SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
 }
 
@@ -152,13 +160,73 @@ int scale_fitting(int width, int height)
     return std::max(1, std::min(width / requested.width, height / requested.height));
 }
 
-// The scale asked for, but never bigger than the display: a window must fit on it.
+int first_start_scale(int screen_height, int desktop_height)
+{
+    if (screen_height <= 0)
+        return 1;
+    return std::max(1, desktop_height * 2 / 3 / screen_height);
+}
+
 int scale_for_display(int wanted)
 {
+    SDL_Rect desktop;
+    if (wanted == 0 && SDL_GetDisplayBounds(0, &desktop) == 0)
+        wanted = first_start_scale(requested.height, desktop.h);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         return std::max(1, wanted);
     return std::clamp(wanted, 1, scale_fitting(usable.w, usable.h));
+}
+
+void first_window_size(int scale, int& width, int& height)
+{
+    width = requested.width * scale;
+    height = requested.height * scale;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (width > usable.w || height > usable.h))
+        fit_shape(usable.w, usable.h, width, height);
+}
+
+void place_on_screen()
+{
+    if (!shown.window || full_screen())
+        return;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(shown.window)), &usable) != 0)
+        return;
+    // The frame the window manager adds. An X11 one tells it a moment after the window is
+    // mapped; without a frame (or a way to tell it) the window is placed as it is.
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    for (int waited_ms = 0; waited_ms < 250; waited_ms += 10) {
+        if (SDL_GetWindowBordersSize(shown.window, &top, &left, &bottom, &right) != 0) {
+            top = left = bottom = right = 0;
+            break;
+        }
+        if (top + left + bottom + right > 0)
+            break;
+        SDL_Delay(10);
+        SDL_PumpEvents();
+    }
+    const int room_w = usable.w - left - right;
+    const int room_h = usable.h - top - bottom;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(shown.window, &w, &h);
+    if ((w > room_w || h > room_h) && room_w > 0 && room_h > 0) {
+        // The largest whole scale that fits with the frame; scaled down only below 1x.
+        const int scale = scale_fitting(room_w, room_h);
+        w = requested.width * scale;
+        h = requested.height * scale;
+        if (w > room_w || h > room_h)
+            fit_shape(room_w, room_h, w, h);
+        SDL_SetWindowMinimumSize(shown.window, std::min(w, requested.width), std::min(h, requested.height));
+        SDL_SetWindowSize(shown.window, w, h);
+    }
+    SDL_SetWindowPosition(shown.window, usable.x + left + std::max(0, (room_w - w) / 2),
+                          usable.y + top + std::max(0, (room_h - h) / 2));
 }
 
 bool full_screen()
@@ -212,8 +280,12 @@ void show_screen(bool again)
         if (bar.w > 0 && bar.h > 0)
             SDL_RenderFillRect(shown.renderer, &bar);
     const WindowCopy copied = copy_into_window_surface(place, again);
-    if (copied == WindowCopy::not_done && (whole_scale(place) || !copy_smoothed(place)))
+    if (copied == WindowCopy::not_done && (whole_scale(place) || place.w < requested.width || !copy_smoothed(place))) {
+        // Scaled down, nearest pixels would drop whole strokes of the text; blended, every
+        // stroke still shows.
+        SDL_SetTextureScaleMode(shown.screen, whole_scale(place) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderCopy(shown.renderer, shown.screen, nullptr, &place);
+    }
     if (copied != WindowCopy::unchanged)
         SDL_RenderPresent(shown.renderer);
     SDL_SetRenderTarget(shown.renderer, shown.screen);
@@ -236,6 +308,7 @@ bool window_to_screen(int x, int y, int& screen_x, int& screen_y)
     const SDL_Rect place = screen_place();
     if (x < place.x || y < place.y || x >= place.x + place.w || y >= place.y + place.h)
         return false;
+    // Whole scales and a screen scaled down alike.
     screen_x = (x - place.x) * requested.width / place.w;
     screen_y = (y - place.y) * requested.height / place.h;
     return true;

@@ -20,6 +20,10 @@ bool window_active();
 // Where a point of the window falls on the screen, in its own pixels; false outside it.
 bool window_to_screen(int x, int y, int& screen_x, int& screen_y);
 
+// The player's folder is no folder (a file of that name): the game plays on, keeping no
+// record anywhere else, and says so on stderr and in a box before the window opens.
+void say_records_not_kept(const std::string& folder);
+
 // For ports that ship the face: the file name in the asset folder, if a regular file is
 // there.
 bool shipped_face(const char* name, std::string& file, int& index);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 // Looks inside the SDL platform for its tests and benchmarks; the game never includes it.
 
@@ -17,3 +18,8 @@ int text_rasterisations();
 int sound_channel(int sound, int voice);
 // How often the window was brought to the front at another copy's request.
 int window_raises();
+// Makes opening the window fail from now on, as a broken graphics driver would.
+void refuse_windows();
+// What the player was told in message boxes, in order; on a driver that shows nothing the
+// boxes are not shown, only kept here.
+std::vector<std::string> message_boxes();

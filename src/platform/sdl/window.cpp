@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/test_hooks.h"
 #include "platform/sdl/window_state.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 // The window's life: what the game asks for before start-up, start-up, the one teardown and
 // what the player is told when the game cannot start.
@@ -18,6 +20,55 @@ ShownWindow shown;
 namespace {
 
 void discard_log(void*, int, SDL_LogPriority, const char*) { }
+
+std::vector<std::string> told_in_boxes;
+bool windows_refused = false;
+
+// A driver that shows nothing, in use or asked for (before start-up none is in use yet).
+bool nothing_shown()
+{
+    if (headless_driver())
+        return true;
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked && (std::strstr(asked, "offscreen") || std::strstr(asked, "dummy"));
+}
+
+// Lines broken at spaces before width bytes: X11's box never breaks a line, and a long one
+// (a folder's path) runs off a small screen; short enough that Windows' box, which does,
+// leaves them as they are.
+std::string broken_into_lines(const std::string& text, std::size_t width = 56)
+{
+    std::string out = text;
+    std::size_t line_start = 0;
+    std::size_t last_space = std::string::npos;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '\n') {
+            line_start = i + 1;
+            last_space = std::string::npos;
+            continue;
+        }
+        if (out[i] == ' ')
+            last_space = i;
+        if (i - line_start >= width && last_space != std::string::npos) {
+            out[last_space] = '\n';
+            line_start = last_space + 1;
+            last_space = std::string::npos;
+        }
+    }
+    return out;
+}
+
+// A message the player must see though no terminal may show: in a box, which holds the game
+// until it is dismissed. Not on a driver that shows nothing, where it would wait unseen.
+void show_box(const std::string& message)
+{
+    const std::string lines = broken_into_lines(message);
+    told_in_boxes.push_back(lines);
+    if (!nothing_shown())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, requested.title.c_str(), lines.c_str(), nullptr);
+}
 
 // SDL falls back to a driver that shows nothing when no display answers; a game nobody
 // can see would run for ever. Such a driver is used only when named (SDL_VIDEODRIVER may
@@ -44,15 +95,12 @@ void say_no_display()
 }
 
 // The player started the game and must learn why nothing came. In English: without the
-// Japanese face there is no telling whether Japanese would show. On a headless driver
-// nobody would see the box.
+// Japanese face there is no telling whether Japanese would show.
 void say_no_font()
 {
     std::fprintf(stderr, "orvandel: no Japanese font: IPAGothic was not found or cannot be used (%s)\n",
                  font_package());
-    const std::string message = std::string("ORVANDEL cannot start: its Japanese font was not found.\n\n") + font_remedy();
-    if (!headless_driver())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, requested.title.c_str(), message.c_str(), nullptr);
+    show_box(std::string("ORVANDEL cannot start: its Japanese font was not found.\n\n") + font_remedy());
 }
 
 void choose_renderer()
@@ -92,18 +140,25 @@ int abandon_start()
 
 bool open_window()
 {
+    if (windows_refused) {
+        SDL_SetError("refused by a test");
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     if (requested.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     requested.scale = scale_for_display(requested.scale);
-    shown.window = SDL_CreateWindow(requested.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              requested.width * requested.scale, requested.height * requested.scale, flags);
+    int width = 0;
+    int height = 0;
+    first_window_size(requested.scale, width, height);
+    shown.window = SDL_CreateWindow(requested.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, flags);
     if (!shown.window)
         return false;
     shown.id = SDL_GetWindowID(shown.window);
     set_icon(shown.window);
-    // Smaller than 1x the screen would not fit.
-    SDL_SetWindowMinimumSize(shown.window, requested.width, requested.height);
+    // Smaller than 1x the screen would not fit, unless the display itself is smaller.
+    SDL_SetWindowMinimumSize(shown.window, std::min(width, requested.width), std::min(height, requested.height));
 
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software = driver && std::strcmp(driver, "software") == 0;
@@ -119,6 +174,8 @@ bool open_window()
     restart_frame_pacing();
     make_screen();
     SDL_ShowWindow(shown.window);
+    // Only now is the window manager's frame known.
+    place_on_screen();
     return true;
 }
 
@@ -162,11 +219,13 @@ void change_window_mode(int windowed)
 
 void set_window_scale(int scale)
 {
-    requested.scale = std::max(1, scale);
+    // Before start-up 0 asks for a scale chosen for the display.
+    requested.scale = std::max(shown.window ? 1 : 0, scale);
     if (!shown.window || full_screen())
         return;
     requested.scale = scale_for_display(requested.scale);
     SDL_SetWindowSize(shown.window, requested.width * requested.scale, requested.height * requested.scale);
+    place_on_screen();
     show_screen();
 }
 
@@ -233,8 +292,10 @@ int initialise_platform()
     shown.minimised = false;
     shown.music_held = false;
     if (!open_window()) {
-        std::fprintf(stderr, "orvandel: cannot open the window: %s\n", SDL_GetError());
-        return abandon_start();
+        const std::string why = std::string("cannot open the window: ") + SDL_GetError();
+        abandon_start();
+        say_cannot_start(why.c_str(), "Start the game again; if it fails again, update the system's graphics driver.");
+        return -1;
     }
     SDL_StopTextInput();
     SDL_DisableScreenSaver();
@@ -247,6 +308,23 @@ int initialise_platform()
     open_sound(requested.log);
     return 0;
 }
+
+void say_cannot_start(const char* why, const char* what_to_do)
+{
+    std::fprintf(stderr, "orvandel: %s\n%s\n", why, what_to_do);
+    show_box(std::string("ORVANDEL cannot start: ") + why + "\n\n" + what_to_do);
+}
+
+void say_records_not_kept(const std::string& folder)
+{
+    std::fprintf(stderr, "orvandel: %s is not a folder: no clear will be saved\n", folder.c_str());
+    show_box("ORVANDEL cannot keep its records: " + folder +
+             " is not a folder. You can play, but no clear will be saved.\n\n"
+             "Move that file away, then start the game again.");
+}
+
+std::vector<std::string> message_boxes() { return told_in_boxes; }
+void refuse_windows() { windows_refused = true; }
 
 void shutdown_platform()
 {

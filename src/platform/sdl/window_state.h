@@ -14,7 +14,7 @@ struct WindowRequest {
     std::string title = "ORVANDEL";
     int width = 480;  // of the screen the game draws on
     int height = 480;
-    int scale = 1;  // of the window
+    int scale = 1;      // of the window; 0 until chosen for the display (a first start)
     bool fill = false;  // a scale that need not be whole, to the display's height
 };
 
@@ -54,8 +54,17 @@ void toggle_full_screen();
 // screen.cpp
 // The largest whole scale at which the screen fits in width by height, at least 1.
 int scale_fitting(int width, int height);
-// The scale asked for, but never bigger than the display: a window must fit on it.
+// A first start's scale for a screen of screen_height on a desktop of desktop_height: the
+// largest whole one whose window takes at most two thirds of its height, at least 1.
+int first_start_scale(int screen_height, int desktop_height);
+// The scale asked for (0: a first start's), but never bigger than the display: a window
+// must fit on it.
 int scale_for_display(int wanted);
+// The window's first size: the screen at scale, or smaller, scaled down, where even 1x does
+// not fit the desktop's usable area.
+void first_window_size(int scale, int& width, int& height);
+// Moves the window fully into the desktop's usable area, its frame included where known.
+void place_on_screen();
 bool full_screen();
 // The screen texture made anew, for a new renderer or one whose targets were lost.
 void make_screen();

@@ -7,3 +7,5 @@ std::string config_folder() { return "/config"; }
 
 // The page's working folder is the player's: save_data/ there is what IndexedDB keeps.
 void enter_player_folder() { }
+
+const char* player_files_help() { return "Records and settings: this site's storage in the browser.\n"; }

@@ -1,5 +1,6 @@
 // Where the browser build finds its face and its music: the page ships both at fixed
 // paths, the face cut down to the characters the game draws, the music compressed.
+#include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 
 #include <string>
@@ -24,6 +25,8 @@ std::string music_file(const char* path)
 
 // The page's face is part of the page; should it go missing, the desktop's advice stands.
 const char* font_package() { return "Debian: fonts-ipafont-gothic"; }
+
+const char* assets_remedy() { return "Reload the page."; }
 
 const char* font_remedy()
 {

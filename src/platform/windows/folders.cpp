@@ -26,8 +26,9 @@ std::wstring player_folder()
 
 }
 
-// The records go there; where it cannot be had, they stay in the working folder. The
-// pictures, sounds and font are then found by the full path of the folder they were in.
+// The records go there; where Windows has no such folder at all, they stay in the working
+// folder. The pictures, sounds and font are then found by the full path of the folder they
+// were in. A file of that name: the records go nowhere else, and the player is told.
 void enter_player_folder()
 {
     const std::wstring folder = player_folder();
@@ -43,8 +44,16 @@ void enter_player_folder()
     if (absolute.back() != '\\' && absolute.back() != '/')
         absolute += '\\';
     set_asset_folder(absolute);
-    SetCurrentDirectoryW(folder.c_str());
+    if (SetCurrentDirectoryW(folder.c_str()))
+        return;
+    set_player_folder(utf8(folder) + "\\");
+    say_records_not_kept(utf8(folder));
 }
 
 // The settings file sits beside the records' folder.
 std::string config_folder() { return utf8(player_folder()); }
+
+const char* player_files_help()
+{
+    return "Records and settings: %APPDATA%\\orvandel\\ (save_data\\ and settings.txt).\n";
+}

@@ -1,5 +1,6 @@
 // Where the Windows game finds its face and its music: beside orvandel.exe, as Windows
 // has no IPAGothic of its own.
+#include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 
 #include <string>
@@ -10,6 +11,12 @@ bool find_face(std::string& file, int& index) { return shipped_face("ipag.ttf", 
 std::string music_file(const char* path) { return path; }
 
 const char* font_package() { return "ipag.ttf beside orvandel.exe"; }
+
+const char* assets_remedy()
+{
+    return "Unpack the whole zip, then start orvandel.exe inside the orvandel\n"
+           "folder it makes: the pictures and sounds lie beside it.";
+}
 
 const char* font_remedy()
 {
