@@ -57,7 +57,7 @@ bool pause_run(PauseMenu pause_menu, const std::function<void()>& draw_frame)
 
 }
 
-int run_maze(std::int32_t course, PauseMenu pause_menu)
+int run_maze(std::int32_t course, PauseMenu pause_menu, std::int32_t* run_ms)
 {
     const std::int32_t side = course_side(course);
     const OwnedMazeGrid owned = generate_owned_maze(side, side);
@@ -73,12 +73,29 @@ int run_maze(std::int32_t course, PauseMenu pause_menu)
         return -1;
 
     const auto draw_frame = [&] { draw_maze_view(grid, side, walker_col, walker_row, facing, step_count); };
+    // The pause stops the clocks: the run's time leaves it out, and the frame it fell in
+    // keeps the rest of its time for after it.
+    std::int64_t started_us = -1;
+    std::int64_t paused_us = 0;
+    std::int32_t frame_start = 0;
+    const auto pause = [&] {
+        const std::int64_t from = clock_us();
+        const bool gave_up = pause_run(pause_menu, draw_frame);
+        const std::int64_t held = clock_us() - from;
+        paused_us += held;
+        frame_start += static_cast<std::int32_t>(held / 1000);
+        return gave_up;
+    };
     for (;;) {
-        const std::int32_t frame_start = clock_ms();
+        frame_start = clock_ms();
+        if (run_ms && started_us < 0)
+            started_us = clock_us();
         clear_screen();
         const int on_goal = draw_maze_view(grid, side, walker_col, walker_row, facing, step_count);
         present_frame();
         if (on_goal == 1) {
+            if (run_ms)
+                *run_ms = static_cast<std::int32_t>((clock_us() - started_us - paused_us) / 1000);
             // The frame with the walker on the goal stays up through the pause.
             play_sound(select_sound);
             wait_ms(goal_pause_ms);
@@ -86,7 +103,7 @@ int run_maze(std::int32_t course, PauseMenu pause_menu)
             return 0;
         }
         pump_into_quit();
-        if (pause_menu && !quit_requested && window_was_away() && pause_run(pause_menu, draw_frame))
+        if (pause_menu && !quit_requested && window_was_away() && pause())
             return give_up(draw_frame);
 
         if (move_cooldown == 0) {
@@ -112,7 +129,7 @@ int run_maze(std::int32_t course, PauseMenu pause_menu)
                 return -1;
             } else if (pause_menu && pause_held()) {
                 moved = false;
-                if (pause_run(pause_menu, draw_frame))
+                if (pause())
                     return give_up(draw_frame);
             } else {
                 moved = false;

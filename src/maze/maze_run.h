@@ -8,5 +8,7 @@
 // With a pause menu, the pause key or button, or the window coming back after it was left,
 // stops the run (walker, frames and music) and opens it over the last frame; the menu
 // answers true when the player gives up, which then ends the run as a cancel does.
+// With run_ms, a clear leaves there the run's time on the game's clock, from the first
+// frame to the frame on the goal, the pauses left out.
 using PauseMenu = bool (*)(const std::function<void()>& draw_behind);
-int run_maze(std::int32_t course, PauseMenu pause_menu = nullptr);
+int run_maze(std::int32_t course, PauseMenu pause_menu = nullptr, std::int32_t* run_ms = nullptr);

@@ -169,6 +169,42 @@ TEST_F(Pause, TheJoypadsPauseButtonAndComingBackToTheWindowPauseToo)
     }
 }
 
+TEST_F(Pause, APauseOfThreeSecondsAddsNothingToTheRunsTime)
+{
+    const std::string grid = maze_test::grid_for_seed(31, 7);
+    const std::vector<int> path = maze_test::path_to_goal(grid, 31);
+    constexpr int direction_keys[4] = {key_up, key_right, key_down, key_left};
+    std::int32_t times[2] = {-1, -1};
+    for (int paused : {0, 1}) {
+        SetUp();
+        maze_test::grid_for_seed(31, 7);  // the engine rewound: the run makes this grid
+        presents = 0;
+        std::size_t maze_frames = 0;
+        fake::State& s = fake::state();
+        s.key_hook = [&](int code) {
+            const std::size_t step = maze_frames > 0 ? (maze_frames - 1) / 4 : 0;
+            return step < path.size() && code == direction_keys[path[step]] ? 1 : 0;
+        };
+        s.on_present = [&]() {
+            const std::vector<fake::Call> frame = fake::frame(presents++);
+            if (has_text(frame, "一時停止")) {
+                fake::state().now_us += 3'000'000;  // the player stays away three seconds
+                return;
+            }
+            ++maze_frames;
+            if (paused && maze_frames == 10)
+                fake::state().away = true;
+        };
+        s.inputs = {{key_enter}};
+        EXPECT_EQ(run_maze(0, run_pause_menu, &times[paused]), 0);
+        s.key_hook = nullptr;
+        s.on_present = nullptr;
+        EXPECT_EQ(s.next_input, static_cast<std::size_t>(paused)) << "the pause was met once";
+    }
+    EXPECT_GT(times[0], 0);
+    EXPECT_NEAR(times[1], times[0], 1);
+}
+
 TEST_F(Pause, WithoutAPauseMenuTheRunIsAsItWas)
 {
     held = [this]() -> std::set<int> { return presents < 30 ? std::set<int>{key_p} : std::set<int>{key_escape}; };
