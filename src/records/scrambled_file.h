@@ -15,8 +15,10 @@ constexpr std::size_t record_read_limit = 4096;
 
 // The record writers answer "did it fail?", the opposite of the platform's replace_file,
 // which answers "was it replaced?". Their results are spelt with these two names.
-constexpr bool write_failed = true;
-constexpr bool write_done = false;
+// WriteResult is how their headers name that result.
+using WriteResult = bool;
+constexpr WriteResult write_failed = true;
+constexpr WriteResult write_done = false;
 
 // Replaces the file with text in the scrambled format: write_done (false) when written,
 // write_failed (true) when nothing was written (the old file, if any, is then left as it
