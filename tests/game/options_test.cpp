@@ -12,9 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using fake::Input;
@@ -37,12 +38,13 @@ struct Options : ::testing::Test {
         fake::state().system_language = "ja_JP.UTF-8";
         language = Language::japanese;
         load_assets();
-        char name[] = "/tmp/orvandel-options-XXXXXX";
-        folder = mkdtemp(name);
+        folder = (std::filesystem::temp_directory_path() / ("orvandel-options-" + std::to_string(getpid()))).string();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
         fake::state().config_folder = folder;
         fake::state().largest_scale = 3;
     }
-    void TearDown() override { std::system(("rm -rf " + folder).c_str()); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // The options run over the inputs, then Escape.
     void run(std::vector<Input> inputs)
