@@ -28,6 +28,7 @@ set(PORT_SDL_SOURCES
   ${WEB_SRC}/frame_pacing.cpp
   ${WEB_SRC}/instance_lock.cpp
   ${WEB_SRC}/lookup.cpp
+  ${WEB_SRC}/share.cpp
   ${WEB_SRC}/system_language.cpp
   ${WEB_SRC}/text_language.cpp
   ${WEB_SRC}/time.cpp

@@ -1,15 +1,58 @@
 #include "app/journey.h"
 
 #include "app/menu_state.h"
+#include "core/maze_choice.h"
+#include "core/maze_code.h"
 #include "core/quit.h"
+#include "core/random.h"
 #include "core/wait.h"
+#include "maze/maze_grid.h"
 #include "maze/maze_run.h"
+#include "platform/share.h"
 #include "platform/sound.h"
+#include "records/best_times.h"
 #include "records/clear_counters.h"
 #include "records/scrambled_file.h"
 #include "screens/course_clear.h"
 #include "screens/course_select.h"
 #include "screens/pause_menu.h"
+#include "screens/texts.h"
+#include "screens/time_text.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+namespace {
+
+// The time, the best and the code beside the congratulation. The time is kept after the
+// clear, so that a times file that cannot be written never costs a clear.
+ClearNote clear_note(const MazeChoice& maze, std::int32_t run_ms)
+{
+    ClearNote note;
+    note.run_ms = run_ms;
+    note.code = maze_code_text(maze.course, maze.seed);
+    const std::string daily_date = maze.kind == MazeKind::daily ? maze.date : "";
+    bool new_best = false;
+    if (record_time(maze.course, run_ms, daily_date, new_best) == write_failed)
+        std::fprintf(stderr, "orvandel: the time %d ms could not be kept in %s\n", run_ms, best_times_file);
+    else
+        note.new_best = new_best;
+    const BestTimes best = read_best_times(maze.date);
+    note.best_ms = maze.kind == MazeKind::daily ? best.daily_ms[maze.course] : best.course_ms[maze.course];
+    if (maze.kind != MazeKind::fresh) {
+        const Texts& texts = screen_texts();
+        note.share = "ORVANDEL " + maze.date + " " +
+                (maze.kind == MazeKind::daily ? std::string(texts.daily_label) + " " : "") +
+                texts.course_labels[maze.course] + " " + time_text(run_ms) + " " + note.code;
+        const std::string link = maze_link(note.code.c_str());
+        if (!link.empty())
+            note.share += " " + link;
+    }
+    return note;
+}
+
+}
 
 void run_journey()
 {
@@ -21,15 +64,21 @@ void run_journey()
             return;
         }
         wait_ms(1024);
+        // Every run its own seed, so that its maze has a code to play it again by.
+        const MazeChoice maze = start_maze(selected_course, static_cast<std::int64_t>(std::time(nullptr)));
+        random_seed(maze.seed);
+        maze_seeded = true;
         play_music("sounds\\music\\loop_16.wav");
-        const int result = run_maze(selected_course, run_pause_menu);
+        std::int32_t run_ms = -1;
+        const int result = run_maze(selected_course, run_pause_menu, &run_ms);
         stop_music();
         wait_ms(1024);
         if (result >= 0) {
             // A clear that could not be stored is congratulated all the same, and the
             // player is told that it was not kept; its count stays as it was.
             const bool recorded = record_clear(selected_course) == write_done;
-            show_course_clear(selected_course, recorded);
+            const ClearNote note = clear_note(maze, run_ms);
+            show_course_clear(selected_course, recorded, &note);
             return;
         }
         if (quit_requested)

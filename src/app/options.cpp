@@ -1,11 +1,15 @@
 #include "app/options.h"
 
 #include "core/language.h"
+#include "core/maze_choice.h"
+#include "core/maze_code.h"
 #include "core/version.h"
 #include "platform/files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -22,12 +26,16 @@ const char* chosen_language = nullptr;
 int show_usage(const char*, std::FILE* out, std::FILE*);
 int show_version(const char*, std::FILE* out, std::FILE*);
 int choose_language_option(const char* code, std::FILE*, std::FILE* err);
+int play_code_option(const char* code, std::FILE*, std::FILE* err);
+int play_daily_option(const char*, std::FILE*, std::FILE*);
 
 // A new option is one more row here.
 const Option options[] = {
     {"--help", nullptr, "print this help and exit", show_usage},
     {"--version", nullptr, "print the version and exit", show_version},
     {"--language", "CODE", "texts in ja, en or auto (the system's), this run only", choose_language_option},
+    {"--maze", "CODE", "play the maze of a code, as the clear screen shows it", play_code_option},
+    {"--daily", nullptr, "play today's maze of the course chosen first", play_daily_option},
 };
 
 int show_usage(const char*, std::FILE* out, std::FILE*)
@@ -60,6 +68,24 @@ int choose_language_option(const char* code, std::FILE*, std::FILE* err)
         chosen_language = code;
     else
         std::fprintf(err, "orvandel: no language '%s' (ja, en or auto); the settings choose\n", code);
+    return options_start_game;
+}
+
+int play_code_option(const char* code, std::FILE*, std::FILE* err)
+{
+    // A code that is no maze's is said and changes nothing: the game starts as always.
+    std::int32_t course = 0;
+    std::uint32_t seed = 0;
+    if (read_maze_code(code, course, seed))
+        asked_maze = MazeChoice{MazeKind::code, course, seed, ""};
+    else
+        std::fprintf(err, "orvandel: '%s' is no maze's code (six letters and digits, as B7K-2QF)\n", code);
+    return options_start_game;
+}
+
+int play_daily_option(const char*, std::FILE*, std::FILE*)
+{
+    ask_for_daily_maze(-1, static_cast<std::int64_t>(std::time(nullptr)));
     return options_start_game;
 }
 

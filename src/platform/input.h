@@ -2,8 +2,10 @@
 // Keys are DirectInput scan codes; the joypad state is a set of bits.
 
 constexpr int key_escape = 1;
+constexpr int key_backspace = 14;
 constexpr int key_enter = 28;
 constexpr int key_p = 25;
+constexpr int key_c = 46;
 constexpr int key_f1 = 59;
 constexpr int key_caps_lock = 58;
 constexpr int key_kana = 112;
@@ -21,6 +23,7 @@ constexpr int pad_up = 0x08;
 constexpr int pad_button_1 = 0x10;
 constexpr int pad_button_2 = 0x20;
 // Button n (1 and on) is pad_button_1 << (n - 1); on a pad SDL knows, Back is 7 and Start 8.
+constexpr int pad_button_3 = pad_button_1 << 2;
 constexpr int pad_back = pad_button_1 << 6;
 constexpr int pad_start = pad_button_1 << 7;
 

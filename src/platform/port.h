@@ -9,6 +9,7 @@
 //   files.h  config_folder, player_files_help: the player's folders, and how --help names them
 //   window.h set_text_language: what the port says in its own words follows the game
 //   window.h system_language: the language the system is set to
+//   share.h  copy_to_clipboard, maze_link: sharing a result, and the page's link to a maze
 struct SDL_Window;
 
 // Frame pacing. Holds a presented frame until the display's next one; with vsync the

@@ -1,6 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <string>
+
+// What the game adds beside the congratulation: the run's time, the best, the maze's code,
+// and for a code's or the day's maze a line to share.
+struct ClearNote {
+    std::int32_t run_ms = -1;
+    std::int64_t best_ms = -1;  // -1: none kept
+    bool new_best = false;
+    std::string code;
+    std::string share;  // "": nothing offered to copy
+};
 
 // The congratulation after a clear, with the gems the course awards, and a line telling
 // the player when it could not be recorded: 0 when confirmed, 1 when the program is ending.
-int show_course_clear(std::int32_t course, bool recorded);
+// With a note, its time, best and code stand beside it, and C or joypad button 3 copies its
+// share line.
+int show_course_clear(std::int32_t course, bool recorded, const ClearNote* note = nullptr);

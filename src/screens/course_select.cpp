@@ -2,6 +2,7 @@
 
 #include "core/assets.h"
 #include "core/courses.h"
+#include "core/maze_choice.h"
 #include "core/quit.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
@@ -39,6 +40,9 @@ int choose_course(std::int32_t opening)
 {
     if (quit_requested)
         return opening;
+    // A maze asked for knows its course: there is nothing to choose.
+    if (maze_waiting())
+        return asked_maze.course;
     int highlight = opening;
     for (;;) {
         draw_course_frame(highlight);
@@ -50,8 +54,8 @@ int choose_course(std::int32_t opening)
             return highlight;
         } else if (cancelled(key)) {
             return -1 - highlight;
-        } else {
-            open_options_if_asked(key);
+        } else if (open_options_if_asked(key) && maze_waiting()) {
+            return asked_maze.course;
         }
         if (quit_requested)
             return highlight;

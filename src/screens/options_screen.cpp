@@ -3,23 +3,42 @@
 #include "core/apply_settings.h"
 #include "core/assets.h"
 #include "core/controls.h"
+#include "core/maze_choice.h"
 #include "core/quit.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "screens/code_entry.h"
 #include "screens/key_names.h"
+#include "screens/option_moves.h"
 #include "screens/parchment.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 
 namespace {
 
-enum Row { row_language, row_scale, row_fullscreen, row_fill, row_music, row_effects, row_controls, row_help, row_count };
+enum Row {
+    row_language,
+    row_scale,
+    row_fullscreen,
+    row_fill,
+    row_music,
+    row_effects,
+    row_controls,
+    row_help,
+    row_code,
+    row_daily,
+    row_count
+};
+
+// The course the day's maze row offers.
+int daily_course = 0;
 
 constexpr const char* language_codes[] = {"auto", "ja", "en"};
 constexpr int label_x = 60;
@@ -32,29 +51,6 @@ constexpr int largest_volume = 10;
 // The controls page: the seven keys, the three buttons, then restoring the defaults.
 constexpr int button_rows = control_count - first_button_control;
 constexpr int restore_row = control_count + button_rows;
-
-enum class Move { none, up, down, left, right, confirm, leave };
-
-// The arrows, Enter and Escape, the keys the player bound to them, and the joypad.
-Move move_of(int key)
-{
-    const int pad = key == -1 ? joypad_state(1) : 0;
-    if (key == key_up || key == bound_key(control_up) || (pad & pad_up))
-        return Move::up;
-    if (key == key_down || key == bound_key(control_down) || (pad & pad_down))
-        return Move::down;
-    if (key == key_left || key == bound_key(control_left) || (pad & pad_left))
-        return Move::left;
-    if (key == key_right || key == bound_key(control_right) || (pad & pad_right))
-        return Move::right;
-    if (key == key_enter || key == key_numpad_enter || key == bound_key(control_confirm) ||
-        (pad & bound_pad_bit(control_confirm)))
-        return Move::confirm;
-    if (key == key_escape || key == key_f1 || key == bound_key(control_cancel) ||
-        (pad & (bound_pad_bit(control_cancel) | pad_start | pad_back)))
-        return Move::leave;
-    return Move::none;
-}
 
 // Up and down within 0 to count - 1, with cursor_sound; true when the move was one of them.
 bool step_row(Move move, int& row, int count)
@@ -113,6 +109,8 @@ std::string row_value(int row)
         return std::to_string(player_settings.music_volume);
     case row_effects:
         return std::to_string(player_settings.effects_volume);
+    case row_daily:
+        return texts.course_labels[daily_course];
     default:
         return "";
     }
@@ -134,6 +132,11 @@ void draw_options_frame(int highlight)
 // the sample of a new effects volume.
 void change_row(int row, int step)
 {
+    if (row == row_daily) {
+        daily_course = (daily_course + step + 3) % 3;
+        play_sound(cursor_sound);
+        return;
+    }
     if (row >= row_controls)
         return;
     change_settings([&](Settings& s) {
@@ -300,12 +303,19 @@ void run_options_screen()
         }
         if (move == Move::left || move == Move::right) {
             change_row(highlight, move == Move::left ? -1 : 1);
+        } else if (move == Move::confirm && highlight == row_daily) {
+            // Played at once: the options close and the day's maze of the course starts.
+            play_sound(select_sound);
+            ask_for_daily_maze(daily_course, static_cast<std::int64_t>(std::time(nullptr)));
+            return;
         } else if (move == Move::confirm && highlight >= row_controls) {
             play_sound(select_sound);
             if (highlight == row_controls)
                 run_controls_page();
-            else
+            else if (highlight == row_help)
                 show_help_page();
+            else if (run_code_entry())
+                return;
         } else if (move == Move::confirm) {
             // A joypad player goes round a row's choices with confirm.
             change_row(highlight, 1);

@@ -2,6 +2,7 @@
 
 #include "core/assets.h"
 #include "core/controls.h"
+#include "core/maze_choice.h"
 #include "core/quit.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
@@ -13,6 +14,8 @@
 #include "screens/screen_input.h"
 #include "screens/texts.h"
 
+#include <string>
+
 namespace {
 
 enum Entry { entry_resume, entry_options, entry_give_up, entry_count };
@@ -21,7 +24,7 @@ enum Entry { entry_resume, entry_options, entry_give_up, entry_count };
 constexpr int left = 130;
 constexpr int top = 48;
 constexpr int right = 350;
-constexpr int bottom = 204;
+constexpr int bottom = 232;
 constexpr int entry_x = 190;
 constexpr int first_entry_y = 106;
 constexpr int entry_spacing = 28;
@@ -41,6 +44,9 @@ void draw_pause_frame(const std::function<void()>& draw_behind, int highlight)
             draw_picture(entry_x - 27, y - 2, menu_cursor, 1);
         draw_text(entry_x, y, texts.pause_entries[i], lit ? make_colour(200, 100, 100) : make_colour(0, 0, 0));
     }
+    // The maze's code, to play it again or give it to someone.
+    const std::string code = std::string(texts.code_label) + ": " + playing_code();
+    draw_text(left + 24, first_entry_y + entry_spacing * entry_count + 6, code.c_str(), make_colour(0, 0, 0));
     present_frame();
 }
 
@@ -75,5 +81,8 @@ bool run_pause_menu(const std::function<void()>& draw_behind)
         } else if (options_asked(key)) {
             run_options_screen();
         }
+        // A maze asked for in the options ends this run: course selection then starts it.
+        if (maze_waiting())
+            return true;
     }
 }

@@ -1,16 +1,24 @@
 #include "screens/records_screen.h"
 
 #include "core/assets.h"
+#include "core/controls.h"
 #include "core/courses.h"
+#include "core/maze_code.h"
 #include "core/quit.h"
+#include "platform/input.h"
 #include "platform/pictures.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "records/best_times.h"
 #include "records/clear_counters.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
+#include "screens/time_text.h"
 
 #include <cstdint>
+#include <ctime>
+#include <string>
 
 namespace {
 
@@ -33,6 +41,42 @@ void draw_records_frame(const std::int32_t counts[], long long total)
     present_frame();
 }
 
+// The second page: each course's best time, the day's bests, and the gems won; its lines
+// reach below where the first page's picture stands, so it has none.
+void draw_times_frame(const BestTimes& best, long long total)
+{
+    const Texts& texts = screen_texts();
+    clear_screen();
+    set_font_size(18);
+    draw_text(10, 10, texts.records_heading, make_colour(200, 100, 100));
+    const Colour body = make_colour(200, 200, 200);
+    int y = first_line_y;
+    for (int i = 0; i < course_count; ++i, y += line_spacing) {
+        const std::string line = std::string(" ") + texts.course_labels[i] + " " + texts.best_label + " " +
+                time_text(best.course_ms[i]);
+        draw_text(line_x, y, line.c_str(), body);
+    }
+    const std::string day = std::string(" ") + texts.daily_label + " " + best.daily_date;
+    draw_text(line_x, y, day.c_str(), body);
+    y += line_spacing;
+    for (int i = 0; i < course_count; ++i, y += line_spacing) {
+        const std::string line = std::string("   ") + texts.course_labels[i] + " " + time_text(best.daily_ms[i]);
+        draw_text(line_x, y, line.c_str(), body);
+    }
+    draw_formatted_text(line_x, y, body, texts.records_lines[course_count], total);
+    draw_text(line_x, 450, texts.records_next, make_colour(100, 100, 200));
+    present_frame();
+}
+
+std::string today()
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    return utc_date_of(static_cast<std::int64_t>(std::time(nullptr)), year, month, day) ? date_text(year, month, day)
+                                                                                           : "";
+}
+
 }
 
 void show_records()
@@ -48,11 +92,28 @@ void show_records()
     }
     if (quit_requested)
         return;
+    // Right turns to the best times, Left back; the times file is read when first shown.
+    bool times_page = false;
+    bool times_read = false;
+    BestTimes best{};
     for (;;) {
-        draw_records_frame(counts, total);
+        if (times_page)
+            draw_times_frame(best, total);
+        else
+            draw_records_frame(counts, total);
         const int key = next_input();
 
         if (leave_page(key) || quit_requested)
             return;
+        const bool right = key == bound_key(control_right) || (key == -1 && (joypad_state(1) & pad_right));
+        const bool left = key == bound_key(control_left) || (key == -1 && (joypad_state(1) & pad_left));
+        if ((right && !times_page) || (left && times_page)) {
+            if (!times_read) {
+                best = read_best_times(today());
+                times_read = true;
+            }
+            times_page = right;
+            play_sound(cursor_sound);
+        }
     }
 }

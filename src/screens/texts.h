@@ -15,8 +15,9 @@ struct Texts {
     const char* records_lines[4];  // each course's clears, then the gems won; each with %ld
     const char* options_hint;      // small, on the title until the options were first opened
     const char* options_heading;
-    // language, window scale, full screen, fill, music volume, effects volume, controls, help
-    const char* options_rows[8];
+    // language, window scale, full screen, fill, music volume, effects volume, controls, help,
+    // play a code, today's maze
+    const char* options_rows[10];
     const char* language_choices[3];  // the system's, Japanese, English
     const char* off_on[2];
     const char* controls_heading;
@@ -30,6 +31,17 @@ struct Texts {
     const char* help_lines[3];  // the options, full screen, and how to leave a page
     const char* pause_heading;
     const char* pause_entries[3];  // resume, options, give up
+    const char* code_label;        // before a maze's code, in the pause and on the clear
+    const char* code_heading;      // the page where a code is typed
+    const char* code_help[2];      // how to type it, with keys and with a joypad
+    const char* code_refused;      // when what was typed is no code
+    const char* time_label;        // before the run's time on the clear
+    const char* best_label;        // before a best time
+    const char* new_best;          // when the run beat the best
+    const char* daily_label;       // the day's maze, in the share line and the records
+    const char* copy_hint;         // how to copy the share line
+    const char* copied;            // once it is on the clipboard
+    const char* records_next;      // on the records' second page: how to go back
 };
 
 extern const Texts japanese_texts;

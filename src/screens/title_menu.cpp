@@ -2,6 +2,7 @@
 
 #include "core/assets.h"
 #include "core/controls.h"
+#include "core/maze_choice.h"
 #include "core/quit.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int entry_count = 4;
+constexpr int journey_entry = 1;
 constexpr int entry_x = 195;
 constexpr int first_entry_y = 350;
 constexpr int entry_spacing = 24;
@@ -50,11 +52,15 @@ int run_title_menu(std::int32_t opening)
     int highlight = opening;
     for (;;) {
         draw_title_frame(highlight);
+        // A maze asked for (by its code, or the day's of a course) is played at once.
+        if (maze_waiting())
+            return journey_entry;
         const int key = next_input();
 
         if (!move_highlight(key, highlight, entry_count) && confirmed(key))
             return highlight;
-        open_options_if_asked(key);
+        if (open_options_if_asked(key) && maze_waiting())
+            return journey_entry;
         if (quit_requested)
             return highlight;
     }

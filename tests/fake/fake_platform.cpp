@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
+#include "platform/share.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/time.h"
@@ -104,6 +105,12 @@ std::string config_folder() { return fake::the_state.config_folder; }
 const char* player_files_help() { return "Records and settings: the fake's own.\n"; }
 void set_window_title(const char*) { }
 void set_text_language(const char* code) { fake::state().text_language = code ? code : ""; }
+int copy_to_clipboard(const char* text)
+{
+    fake::the_state.clipboard = text ? text : "";
+    return 0;
+}
+std::string maze_link(const char*) { return ""; }
 std::string system_language() { return fake::state().system_language; }
 void set_window_icon(int) { }
 void set_screen_mode(int, int, int, int) { }

@@ -2,12 +2,15 @@
 #include "app/journey.h"
 #include "app/menu_state.h"
 #include "core/assets.h"
+#include "core/maze_choice.h"
+#include "core/maze_code.h"
 #include "core/quit.h"
 #include "fake_platform.h"
 #include "maze_support.h"
 #include "platform/input.h"
 #include "platform/text.h"
 #include "record_files.h"
+#include "records/best_times.h"
 #include "records/clear_counters.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +50,7 @@ struct Journey : InTempFolder {
         title_cursor = 0;
         selected_course = 0;
         maze_seeded = true;
+        asked_maze = MazeChoice{};
         load_assets();
         runs.clear();
         run_index = 0;
@@ -337,6 +341,55 @@ TEST_F(Journey, TitleReopensOnTheEntryThatLedAway)
         if (c.colour == make_colour(200, 100, 100) && c.x == 195)
             highlights.push_back(c.text);
     EXPECT_EQ(highlights, (std::vector<std::string>{"プロローグ", "旅に出る", "旅に出る", "成績照会", "終了"}));
+}
+
+// A maze asked for by its code: no course selection, the code's seed, the code and the
+// time on the congratulation, a share line C copies, and the time kept beside the records.
+TEST_F(Journey, ACodesMazeIsPlayedAtOnceAndItsResultShared)
+{
+    start_case();
+    script() = Script();
+    std::int32_t course = -1;
+    std::uint32_t seed = 0;
+    ASSERT_TRUE(read_maze_code(maze_code_text(1, 4242), course, seed));
+    asked_maze = MazeChoice{MazeKind::code, course, seed, ""};
+    // The course picture never shows, so the known maze is rewound here.
+    path = path_to_goal(grid_for_seed(61, 99), 61);
+    runs = {Plan::solve};
+    fake::state().inputs = {{key_c}, {key_enter}};
+    run_journey();
+    EXPECT_EQ(selected_course, 1);
+    EXPECT_EQ(read_clear_count(1), 1);
+    ASSERT_FALSE(script().seeds.empty());
+    EXPECT_EQ(script().seeds.back(), 4242u) << "the run was seeded with the code's seed";
+    const std::vector<std::string> t = fake::texts();
+    const std::string code = maze_code_text(1, 4242);
+    EXPECT_NE(std::find(t.begin(), t.end(), "コード: " + code), t.end());
+    const auto share = std::find_if(t.begin(), t.end(), [&](const std::string& line) {
+        return line.rfind("ORVANDEL ", 0) == 0 && line.find(" 中級 ") != std::string::npos &&
+                line.size() > code.size() && line.compare(line.size() - code.size(), code.size(), code) == 0;
+    });
+    ASSERT_NE(share, t.end());
+    EXPECT_EQ(fake::state().clipboard, *share);
+    EXPECT_NE(std::find(t.begin(), t.end(), "結果をコピーしました"), t.end());
+    EXPECT_GT(read_best_times(playing_maze.date).course_ms[1], 0);
+    EXPECT_EQ(asked_maze.kind, MazeKind::fresh) << "taken by the run";
+}
+
+// Runs of the default game get a maze of their own each, with a code but nothing to share.
+TEST_F(Journey, EveryRunIsSeededAfreshAndShowsItsCode)
+{
+    start_case();
+    script() = Script();
+    runs = {Plan::cancel, Plan::solve};
+    fake::state().inputs = {{key_enter}, {key_enter}, {key_enter}};
+    run_journey();
+    ASSERT_EQ(script().seeds.size(), 2u);
+    EXPECT_NE(script().seeds[0], script().seeds[1]);
+    EXPECT_LT(script().seeds[1], maze_seed_limit);
+    const std::vector<std::string> t = fake::texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), "コード: " + maze_code_text(0, script().seeds[1])), t.end());
+    EXPECT_TRUE(std::none_of(t.begin(), t.end(), [](const std::string& line) { return line.rfind("ORVANDEL ", 0) == 0; }));
 }
 
 }

@@ -3,15 +3,19 @@
 #include "core/assets.h"
 #include "core/controls.h"
 #include "core/language.h"
+#include "core/maze_choice.h"
+#include "core/maze_code.h"
 #include "core/quit.h"
 #include "core/settings.h"
 #include "fake_platform.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "screens/key_names.h"
 #include "screens/options_screen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +29,15 @@ namespace {
 constexpr int key_w = 0x11;
 constexpr int key_q = 0x10;
 constexpr int key_space = 0x39;
+
+// The DirectInput scan code of a letter or digit key, as a player types a code.
+int scan_code_of(char c)
+{
+    for (int code = 1; code < 256; ++code)
+        if (key_name(code) == std::string(1, c))
+            return code;
+    return 0;
+}
 
 struct Options : ::testing::Test {
     std::string folder;
@@ -198,6 +211,59 @@ TEST_F(Options, ArrowsEnterAndEscapeAlwaysWorkAndDefaultsCanBeRestored)
     EXPECT_EQ(player_settings.music_volume, 3) << "the other choices stay";
     EXPECT_EQ(fake::state().next_input, fake::state().inputs.size()) << "Escape left both pages";
     EXPECT_EQ(quit_requested, 0);
+}
+
+// The rows that start a maze: a code typed on its page (with keys, or letter by letter with
+// the arrows), and the day's maze of a course. A code that is no maze's says so and changes
+// nothing.
+TEST_F(Options, CodesAndTheDaysMazeAreAskedFor)
+{
+    const std::string code = maze_code_text(2, 77);  // "XXX-XXX"
+    std::vector<Input> typed;
+    for (const char c : code)
+        if (c != '-')
+            typed.push_back({scan_code_of(c)});
+    struct Case {
+        const char* name;
+        std::vector<Input> inputs;
+        MazeKind kind;
+        std::int32_t course;
+        bool refused;
+    };
+    std::vector<Input> to_code(8, down);
+    to_code.push_back(enter);
+    std::vector<Input> good = to_code;
+    good.insert(good.end(), typed.begin(), typed.end());
+    good.push_back(enter);
+    std::vector<Input> bad = to_code;
+    bad.insert(bad.end(), typed.begin(), typed.end());
+    bad.push_back(up);  // one letter changed: the check refuses it
+    bad.push_back(enter);
+    bad.push_back({key_escape});
+    std::vector<Input> daily(9, down);
+    daily.insert(daily.end(), {right, enter});
+    const Case cases[] = {
+        {"a typed code", good, MazeKind::code, 2, false},
+        {"a code one letter off", bad, MazeKind::fresh, -1, true},
+        {"the day's maze of the intermediate course", daily, MazeKind::daily, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        asked_maze = MazeChoice{};
+        fake::state().inputs = c.inputs;
+        fake::state().inputs.push_back({key_escape});
+        run_options_screen();
+        EXPECT_EQ(asked_maze.kind, c.kind);
+        EXPECT_EQ(asked_maze.course, c.course);
+        if (c.kind == MazeKind::code)
+            EXPECT_EQ(asked_maze.seed, 77u);
+        if (c.kind == MazeKind::daily)
+            EXPECT_EQ(asked_maze.date.size(), 10u);
+        const std::vector<std::string> t = fake::texts();
+        EXPECT_EQ(std::find(t.begin(), t.end(), "そのコードの迷路はありません") != t.end(), c.refused);
+        TearDown();
+    }
 }
 
 }

@@ -52,7 +52,7 @@ const ScreenTable screens[] = {
     // language, so they are not in this table.
     {"option labels",
      [](const Texts& t) {
-         std::vector<const char*> all(t.options_rows, t.options_rows + 8);
+         std::vector<const char*> all(t.options_rows, t.options_rows + 10);
          all.insert(all.end(), t.control_names, t.control_names + 7);
          all.insert(all.end(), t.pad_control_names, t.pad_control_names + 3);
          return all;
@@ -71,6 +71,23 @@ const ScreenTable screens[] = {
     // The pause window spans 130 to 350 with its frame.
     {"pause", [](const Texts& t) { return std::vector<const char*>(t.pause_entries, t.pause_entries + 3); }, 190, 338},
     {"pause heading", [](const Texts& t) { return std::vector<const char*>{t.pause_heading}; }, 154, 338},
+    // The code's label stands before ": B7K-2QF" in the pause window.
+    {"pause code", [](const Texts& t) { return std::vector<const char*>{t.code_label}; }, 154, 338 - 9 * 9},
+    {"code page",
+     [](const Texts& t) {
+         return std::vector<const char*>{t.code_heading, t.code_help[0], t.code_help[1], t.code_refused};
+     },
+     40, 448},
+    // Below the message window on the clear, from x = 50, with a time or code after them.
+    {"clear additions",
+     [](const Texts& t) {
+         return std::vector<const char*>{t.new_best, t.copy_hint, t.copied};
+     },
+     50, 470},
+    {"clear labels", [](const Texts& t) { return std::vector<const char*>{t.time_label, t.best_label, t.code_label}; },
+     50, 200},
+    {"records' second page", [](const Texts& t) { return std::vector<const char*>{t.records_next, t.daily_label}; }, 10,
+     300},
     // Drawn at 12 px, two thirds of the width measured here, from x = 402.
     {"options hint", [](const Texts& t) { return std::vector<const char*>{t.options_hint}; }, 402 - 40, 480},
 };

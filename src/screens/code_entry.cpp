@@ -1,0 +1,111 @@
+#include "screens/code_entry.h"
+
+#include "core/assets.h"
+#include "core/maze_choice.h"
+#include "core/maze_code.h"
+#include "core/quit.h"
+#include "platform/input.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+#include "platform/window.h"
+#include "screens/key_names.h"
+#include "screens/option_moves.h"
+#include "screens/parchment.h"
+#include "screens/screen_input.h"
+#include "screens/texts.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int length = 6;
+// What the arrows go through; read_maze_code decides which of them make a code.
+constexpr const char* letters = "23456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr int first_x = 168;
+constexpr int code_y = 180;
+constexpr int slot_width = 24;
+
+int slot_x(int slot) { return first_x + slot * slot_width + (slot >= 3 ? slot_width : 0); }
+
+void draw_entry_frame(const std::string& code, int cursor, bool refused)
+{
+    const Texts& texts = screen_texts();
+    clear_screen();
+    draw_parchment(20, 36, 460, 444);
+    set_font_size(18);
+    draw_text(40, 56, texts.code_heading, make_colour(0, 0, 0));
+    for (int slot = 0; slot < length; ++slot) {
+        const char letter[2] = {code[slot], '\0'};
+        const bool lit = slot == cursor;
+        draw_text(slot_x(slot), code_y, letter, lit ? make_colour(200, 100, 100) : make_colour(0, 0, 0));
+        if (lit)
+            draw_text(slot_x(slot), code_y + 24, "^", make_colour(200, 100, 100));
+    }
+    draw_text(slot_x(3) - slot_width, code_y, "-", make_colour(0, 0, 0));
+    draw_text(40, 300, texts.code_help[0], make_colour(0, 0, 0));
+    draw_text(40, 328, texts.code_help[1], make_colour(0, 0, 0));
+    if (refused)
+        draw_text(40, 380, texts.code_refused, make_colour(200, 0, 0));
+    present_frame();
+}
+
+// The letter a key types, or 0.
+char typed(int key)
+{
+    const std::string name = key > 0 ? key_name(key) : "";
+    return name.size() == 1 && std::strchr("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", name[0]) ? name[0] : 0;
+}
+
+void step_letter(std::string& code, int cursor, int step)
+{
+    const char* at = std::strchr(letters, code[cursor]);
+    const int count = static_cast<int>(std::strlen(letters));
+    const int index = at ? static_cast<int>(at - letters) : 0;
+    code[cursor] = letters[(index + step + count) % count];
+}
+
+}
+
+bool run_code_entry()
+{
+    // The code of the maze last played, as a start the player changes.
+    std::string code = maze_code_text(playing_maze.course < 0 ? 0 : playing_maze.course, playing_maze.seed);
+    code.erase(3, 1);
+    int cursor = 0;
+    bool refused = false;
+    for (;;) {
+        draw_entry_frame(code, cursor, refused);
+        const int key = next_input();
+        if (quit_requested)
+            return false;
+        refused = false;
+        if (const char letter = typed(key)) {
+            code[cursor] = letter;
+            cursor = (cursor + 1) % length;
+            play_sound(cursor_sound);
+            continue;
+        }
+        const Move move = key == key_backspace ? Move::left : move_of(key);
+        if (move == Move::up || move == Move::down) {
+            step_letter(code, cursor, move == Move::up ? 1 : -1);
+            play_sound(cursor_sound);
+        } else if (move == Move::left || move == Move::right) {
+            cursor = (cursor + (move == Move::left ? length - 1 : 1)) % length;
+            play_sound(cursor_sound);
+        } else if (move == Move::leave) {
+            play_sound(cancel_sound);
+            return false;
+        } else if (move == Move::confirm) {
+            std::int32_t course = 0;
+            std::uint32_t seed = 0;
+            if (read_maze_code(code, course, seed)) {
+                play_sound(select_sound);
+                asked_maze = MazeChoice{MazeKind::code, course, seed, ""};
+                return true;
+            }
+            refused = true;
+            play_sound(cancel_sound);
+        }
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+// How the pages the game adds (options, controls, help, code entry) read an input: the
+// arrows, Enter and Escape always, whatever the player has bound, so that no binding can
+// lock anyone out; and the bound keys and the joypad as well.
+
+enum class Move { none, up, down, left, right, confirm, leave };
+
+// The move an input from next_input makes; the joypad is asked only for a joypad input.
+Move move_of(int key);
