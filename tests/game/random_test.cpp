@@ -13,15 +13,14 @@ struct Random_ : ::testing::Test {
     void TearDown() override { set_random_source(nullptr, nullptr); }
 };
 
-// Seeds at the edges of the seeding arithmetic (0 taken as 1, the largest positive, one
-// that is negative as a signed word) and a time of day as the game seeds with.
-const unsigned seeds[] = {0u, 1u, 42u, 12345u, 2147483647u, 0xFFFFFFFFu, 1797530000u};
-
 // The draws the game made on Linux before it had a generator of its own, so every maze a
 // seed gave there stays the same maze.
 TEST_F(Random_, DrawsEqualTheGnuCLibrarysRand)
 {
 #if defined(__GLIBC__)
+    // Seeds at the edges of the seeding arithmetic (0 taken as 1, the largest positive, one
+    // that is negative as a signed word) and a time of day as the game seeds with.
+    const unsigned seeds[] = {0u, 1u, 42u, 12345u, 2147483647u, 0xFFFFFFFFu, 1797530000u};
     for (unsigned seed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         random_seed(seed);
