@@ -19,7 +19,6 @@
 #include "screens/texts.h"
 #include "screens/time_text.h"
 
-#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -33,11 +32,9 @@ ClearNote clear_note(const MazeChoice& maze, std::int32_t run_ms)
     note.run_ms = run_ms;
     note.code = maze_code_text(maze.course, maze.seed);
     const std::string daily_date = maze.kind == MazeKind::daily ? maze.date : "";
+    // A time that could not be kept is said on stderr by record_time; it is no new best.
     bool new_best = false;
-    if (record_time(maze.course, run_ms, daily_date, new_best) == write_failed)
-        std::fprintf(stderr, "orvandel: the time %d ms could not be kept in %s\n", run_ms, best_times_file);
-    else
-        note.new_best = new_best;
+    note.new_best = record_time(maze.course, run_ms, daily_date, new_best) == write_done && new_best;
     const BestTimes best = read_best_times(maze.date);
     note.best_ms = maze.kind == MazeKind::daily ? best.daily_ms[maze.course] : best.course_ms[maze.course];
     if (maze.kind != MazeKind::fresh) {

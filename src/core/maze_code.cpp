@@ -8,7 +8,7 @@ namespace {
 // are both left out; I and L read as 1, the one of the three the code can hold. Kept in
 // this order so that no look-alike pair (5 S, 2 Z, 8 B, U V) is 16 places apart: the check
 // below lets exactly those changes through.
-constexpr char alphabet[] = "123456789ABCDEFGHJKMNPQRSTUVWXYZ";
+const char* const alphabet = maze_code_letters;
 constexpr int code_chars = 6;
 constexpr int data_bits = 26;
 constexpr std::uint32_t data_mask = (1u << data_bits) - 1;

@@ -4,6 +4,8 @@
 // Maze codes a player can read out or type back ("B7K-2QF": a course and a seed), the seed
 // of the day's maze and the UTC date it belongs to. Pure functions, the same on every port.
 
+// The 32 characters of a code, in the order their values go: no 0, O, I or L.
+constexpr const char* maze_code_letters = "123456789ABCDEFGHJKMNPQRSTUVWXYZ";
 // Seeds of coded mazes (and of the day's mazes) are below this: 24 bits of the code.
 constexpr std::uint32_t maze_seed_limit = 1u << 24;
 

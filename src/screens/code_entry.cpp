@@ -20,8 +20,7 @@
 namespace {
 
 constexpr int length = 6;
-// What the arrows go through; read_maze_code decides which of them make a code.
-constexpr const char* letters = "23456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr const char* letters = maze_code_letters;  // what the arrows go through
 constexpr int first_x = 168;
 constexpr int code_y = 180;
 constexpr int slot_width = 24;

@@ -256,10 +256,12 @@ TEST_F(Options, CodesAndTheDaysMazeAreAskedFor)
         run_options_screen();
         EXPECT_EQ(asked_maze.kind, c.kind);
         EXPECT_EQ(asked_maze.course, c.course);
-        if (c.kind == MazeKind::code)
+        if (c.kind == MazeKind::code) {
             EXPECT_EQ(asked_maze.seed, 77u);
-        if (c.kind == MazeKind::daily)
+        }
+        if (c.kind == MazeKind::daily) {
             EXPECT_EQ(asked_maze.date.size(), 10u);
+        }
         const std::vector<std::string> t = fake::texts();
         EXPECT_EQ(std::find(t.begin(), t.end(), "そのコードの迷路はありません") != t.end(), c.refused);
         TearDown();

@@ -4,10 +4,13 @@
 #include "platform/input.h"
 #include "platform/text.h"
 #include "record_files.h"
+#include "records/best_times.h"
 #include "records/clear_counters.h"
 #include "screens/records_screen.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 
 using fake::Input;
@@ -98,8 +101,8 @@ TEST_F(RecordsScreen, LeavesOnConfirmOrCancelWithTheirSounds)
         {"Escape", {{key_escape}}, {cancel_sound}},
         {"button 1", {{-1, pad_button_1}}, {select_sound}},
         {"button 2", {{-1, pad_button_2}}, {cancel_sound}},
-        {"the arrows and numpad Enter only redraw",
-         {{key_up}, {key_down}, {key_left}, {key_right}, {-1, pad_up}, {key_numpad_enter}, {key_escape}},
+        {"up, down, Left on the first page and numpad Enter only redraw",
+         {{key_up}, {key_down}, {key_left}, {-1, pad_up}, {-1, pad_left}, {key_numpad_enter}, {key_escape}},
          {cancel_sound}},
         {"closed while waiting: silently", {{0, 0, true}}, {}},
         {"closed with button 2 held: cancelled", {{0, pad_button_2, true}}, {cancel_sound}},
@@ -116,6 +119,26 @@ TEST_F(RecordsScreen, LeavesOnConfirmOrCancelWithTheirSounds)
         EXPECT_EQ(frames, c.inputs.size());
         for (std::size_t n = 0; n < frames; ++n)
             EXPECT_EQ(lines(n), expected_lines("0", "0", "1", "27")) << "frame " << n;
+    }
+}
+
+TEST_F(RecordsScreen, RightTurnsToTheBestTimesAndLeftBack)
+{
+    clear_course(2, 1);
+    bool new_best = false;
+    ASSERT_EQ(record_time(1, 83400, "", new_best), write_done);
+    fake::reset();
+    quit_requested = 0;
+    fake::state().inputs = {{key_right}, {-1, pad_left}, {-1, pad_right}, {key_escape}};
+    show_records();
+    EXPECT_EQ(fake::sounds(), (std::vector<int>{cursor_sound, cursor_sound, cursor_sound, cancel_sound}));
+    EXPECT_EQ(lines(0), expected_lines("0", "0", "1", "27"));
+    EXPECT_EQ(lines(2), expected_lines("0", "0", "1", "27"));
+    for (std::size_t n : {1, 3}) {
+        const std::vector<std::string> page = lines(n);
+        EXPECT_NE(std::find(page.begin(), page.end(), " 中級 最高 1:23.4"), page.end()) << "frame " << n;
+        EXPECT_NE(std::find(page.begin(), page.end(), " 初級 最高 -:--.-"), page.end()) << "frame " << n;
+        EXPECT_NE(std::find(page.begin(), page.end(), " 獲得したケスバライトの個数:27個"), page.end()) << "frame " << n;
     }
 }
 
