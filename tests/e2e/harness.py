@@ -152,15 +152,15 @@ class Desktop:
 class Game:
     """One run of the game in a working folder of its own."""
 
-    def __init__(self, desktop, game_dir, work=None, command=None, env=None, args=()):
+    def __init__(self, desktop, game_dir, work=None, command=None, env=None, args=(), settings_language=False):
         """Runs the game binary with args in a working folder of its own, or command as it
-        stands."""
+        stands. settings_language: under Wine too, the language is the settings file's."""
         self.desktop = desktop
         self.work = work or tempfile.mkdtemp(prefix="orvandel-e2e-")
         if command is None and desktop.wine:
             # Wine reports an English Windows unless the machine has a Japanese locale to
             # give it; the layouts the tests read are the Japanese ones unless a test asks.
-            if "--language" not in args:
+            if "--language" not in args and not settings_language:
                 args = ["--language", "ja", *args]
             # The Windows game finds its pictures and sounds beside the .exe.
             command = [desktop.wine, os.path.join(game_dir, "orvandel.exe"), *args]

@@ -49,17 +49,17 @@ def test(desktop, game_dir):
     # The English title, as the settings file's language=en shows it.
     with open(settings_path(desktop), "w") as f:
         f.write("language=en\n")
-    english = Game(desktop, game_dir)
+    english = Game(desktop, game_dir, settings_language=True)
     english.wait_for_window()
     wait_for(english, "English title", lambda shot: highlighted(shot, TITLE_BOXES) == 0)
     english_entries = entries(still_screenshot(english))
     english.close_window()
     english.wait_exit()
-    os.remove(settings_path(desktop))
-
-    # A Japanese system (under Wine, a Japanese Windows).
+    # The player chose Japanese; the options turn it to English.
+    with open(settings_path(desktop), "w") as f:
+        f.write("language=ja\n")
     env = {"LANG": "ja_JP.UTF-8", "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}
-    game = Game(desktop, game_dir, env=env)
+    game = Game(desktop, game_dir, env=env, settings_language=True)
     game.wait_for_window()
     wait_for(game, "title", lambda shot: highlighted(shot, TITLE_BOXES) == 0)
     japanese_entries = entries(still_screenshot(game))
@@ -68,8 +68,8 @@ def test(desktop, game_dir):
     game.press("F1")
     wait_for(game, "options", options_shown)
     keep(game, "options-ja")
-    # Left from the system's language goes round to English, at once.
-    game.press("Left")
+    # Right from 日本語 is English, at once.
+    game.press("Right")
     time.sleep(0.3)
     keep(game, "options-en")
     game.press("Down", settle=0.1)
@@ -88,7 +88,7 @@ def test(desktop, game_dir):
     game.press("Escape")
     wait_for(game, "title after the options", lambda shot: highlighted(shot, TITLE_BOXES) == 0)
     assert entries(still_screenshot(game)) == english_entries, "the title follows the language at once"
-    log("F1, Left, Escape: the title is in English at once")
+    log("F1, Right, Escape: the title is in English at once")
     game.close_window()
     assert game.wait_exit() == 0
 
@@ -99,7 +99,7 @@ def test(desktop, game_dir):
     # After a restart, still English; then the Right arrow rebound: W walks right.
     with open(settings_path(desktop), "a") as f:
         f.write("key_right=17\n")
-    game = Game(desktop, game_dir, env=env)
+    game = Game(desktop, game_dir, env=env, settings_language=True)
     game.wait_for_window()
     wait_for(game, "title after a restart", lambda shot: highlighted(shot, TITLE_BOXES) == 0)
     assert entries(still_screenshot(game)) == english_entries, "English after a restart"
