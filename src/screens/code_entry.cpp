@@ -39,7 +39,7 @@ void draw_entry_frame(const std::string& code, int cursor, bool refused)
         const bool lit = slot == cursor;
         draw_text(slot_x(slot), code_y, letter, lit ? make_colour(200, 100, 100) : make_colour(0, 0, 0));
         if (lit)
-            draw_text(slot_x(slot), code_y + 24, "^", make_colour(200, 100, 100));
+            draw_text(slot_x(slot) - 4, code_y + 22, "▲", make_colour(200, 100, 100));
     }
     draw_text(slot_x(3) - slot_width, code_y, "-", make_colour(0, 0, 0));
     draw_text(40, 300, texts.code_help[0], make_colour(0, 0, 0));
