@@ -30,10 +30,7 @@ int slot_x(int slot) { return first_x + slot * slot_width + (slot >= 3 ? slot_wi
 void draw_entry_frame(const std::string& code, int cursor, bool refused)
 {
     const Texts& texts = screen_texts();
-    clear_screen();
-    draw_parchment(20, 36, 460, 444);
-    set_font_size(18);
-    draw_text(40, 56, texts.code_heading, make_colour(0, 0, 0));
+    begin_parchment_page(texts.code_heading);
     for (int slot = 0; slot < length; ++slot) {
         const char letter[2] = {code[slot], '\0'};
         const bool lit = slot == cursor;

@@ -43,7 +43,6 @@ int daily_course = 0;
 constexpr const char* language_codes[] = {"auto", "ja", "en"};
 constexpr int label_x = 60;
 constexpr int value_x = 280;
-constexpr int heading_y = 56;
 constexpr int first_row_y = 96;
 constexpr int row_spacing = 28;
 constexpr int prompt_y = 410;
@@ -119,10 +118,7 @@ std::string row_value(int row)
 void draw_options_frame(int highlight)
 {
     const Texts& texts = screen_texts();
-    clear_screen();
-    draw_parchment(20, 36, 460, 444);
-    set_font_size(18);
-    draw_text(label_x - 20, heading_y, texts.options_heading, make_colour(0, 0, 0));
+    begin_parchment_page(texts.options_heading);
     for (int row = 0; row < row_count; ++row)
         draw_row(row, highlight, texts.options_rows[row], row_value(row));
     present_frame();
@@ -177,10 +173,7 @@ std::string binding_value(int row)
 void draw_controls_frame(int highlight, const char* prompt)
 {
     const Texts& texts = screen_texts();
-    clear_screen();
-    draw_parchment(20, 36, 460, 444);
-    set_font_size(18);
-    draw_text(label_x - 20, heading_y, texts.controls_heading, make_colour(0, 0, 0));
+    begin_parchment_page(texts.controls_heading);
     for (int row = 0; row < control_count; ++row)
         draw_row(row, highlight, texts.control_names[row], binding_value(row));
     for (int i = 0; i < button_rows; ++i)
@@ -245,10 +238,7 @@ void run_controls_page()
 void draw_help_frame()
 {
     const Texts& texts = screen_texts();
-    clear_screen();
-    draw_parchment(20, 36, 460, 444);
-    set_font_size(18);
-    draw_text(label_x - 20, heading_y, texts.help_heading, make_colour(0, 0, 0));
+    begin_parchment_page(texts.help_heading);
     int y = first_row_y;
     for (int control = 0; control < control_count; ++control, y += row_spacing) {
         std::string line = std::string(texts.control_names[control]) + ": " + key_name(bound_key(control));

@@ -2,6 +2,8 @@
 
 #include "core/assets.h"
 #include "platform/pictures.h"
+#include "platform/text.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -28,4 +30,12 @@ void draw_parchment(int x1, int y1, int x2, int y2)
     draw_picture_stretched(x1, y1, x2, y1 + edge, top, 1);
     draw_picture_stretched(x1, y1 + edge, x2, y2 - edge, body, 1);
     draw_picture_stretched(x1, y2 - edge, x2, y2, bottom, 1);
+}
+
+void begin_parchment_page(const char* heading)
+{
+    clear_screen();
+    draw_parchment(20, 36, 460, 444);
+    set_font_size(18);
+    draw_text(40, 56, heading, make_colour(0, 0, 0));
 }

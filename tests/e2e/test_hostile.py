@@ -52,6 +52,20 @@ def windows_named(desktop, title):
     return found
 
 
+def wait_for_message_box(desktop, game, what, title=TITLE, timeout=10):
+    """Waits for the game's message box while the game still runs, and makes it the window
+    the game's calls act on; what names the box in the failure."""
+    end = time.monotonic() + timeout
+    boxes = []
+    while not boxes and time.monotonic() < end:
+        assert game.process.poll() is None, f"the game ended with {game.process.returncode} and no message box"
+        boxes = windows_named(desktop, title)
+        time.sleep(0.05)
+    assert boxes, f"no message box {what}"
+    game.window = boxes[0]
+    return game.window
+
+
 def no_font(desktop, game_dir):
     """Without its Japanese font the game shows a message box, says why on stderr and
     ends with 255 once the box is dismissed."""
@@ -59,14 +73,7 @@ def no_font(desktop, game_dir):
     with open(os.path.join(folder, "fonts.conf"), "w") as conf:
         conf.write('<?xml version="1.0"?><fontconfig></fontconfig>')
     game = Game(desktop, game_dir, env={"FONTCONFIG_FILE": os.path.join(folder, "fonts.conf")})
-    end = time.monotonic() + 10
-    boxes = []
-    while not boxes and time.monotonic() < end:
-        assert game.process.poll() is None, f"the game ended with {game.process.returncode} and no message box"
-        boxes = windows_named(desktop, TITLE)
-        time.sleep(0.05)
-    assert boxes, "no message box appeared"
-    game.window = boxes[0]
+    wait_for_message_box(desktop, game, "appeared")
     size = game.geometry()
     assert size != (480, 480), "the game window opened instead of a message box"
     shot = game.screenshot("/tmp/orvandel-e2e-no-font.png")

@@ -6,8 +6,8 @@ import sys
 import tempfile
 import time
 
-from harness import TITLE, Game, log, main
-from test_hostile import windows_named
+from harness import Game, log, main
+from test_hostile import wait_for_message_box
 from test_journey import Pictures, courses_on, shows_walker, title_on, wait_for, walk_to_goal
 
 
@@ -115,14 +115,7 @@ def folder_a_file(desktop, game_dir, launcher, root):
     work = os.path.join(root, "work-file")
     os.makedirs(work)
     game = Game(desktop, game_dir, work=work, command=[launcher], env={"XDG_DATA_HOME": xdg})
-    end = time.monotonic() + 10
-    boxes = []
-    while not boxes and time.monotonic() < end:
-        assert game.process.poll() is None, f"the game ended with {game.process.returncode} and no message box"
-        boxes = windows_named(desktop, TITLE)
-        time.sleep(0.05)
-    assert boxes, "no message box says the records cannot be kept"
-    game.window = boxes[0]
+    wait_for_message_box(desktop, game, "says the records cannot be kept")
     assert game.geometry() != (480, 480), "the game window opened instead of a message box"
     desktop.xdotool("windowactivate", "--sync", str(game.window))
     time.sleep(0.2)

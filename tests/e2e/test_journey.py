@@ -246,22 +246,14 @@ def player_folder_a_file(desktop, game_dir, pictures):
     """Windows: %APPDATA%\\orvandel is a file. A message box says so; the game plays, and a
     clear is kept nowhere else (not in the working folder, not beside the game)."""
     import shutil
-    from harness import TITLE
-    from test_hostile import windows_named
+    from test_hostile import wait_for_message_box
     shutil.rmtree(desktop.player_folder, ignore_errors=True)
     with open(desktop.player_folder, "w") as f:
         f.write("not a folder\n")
     beside = os.path.exists(os.path.join(game_dir, "save_data"))
     try:
         game = Game(desktop, game_dir)
-        end = time.monotonic() + 30
-        boxes = []
-        while not boxes and time.monotonic() < end:
-            assert game.process.poll() is None, f"the game ended with {game.process.returncode} and no message box"
-            boxes = windows_named(desktop, TITLE)
-            time.sleep(0.1)
-        assert boxes, "no message box says the records cannot be kept"
-        game.window = boxes[0]
+        wait_for_message_box(desktop, game, "says the records cannot be kept", timeout=30)
         assert game.geometry() != (480, 480), "the game window opened instead of a message box"
         desktop.xdotool("windowactivate", "--sync", str(game.window))
         time.sleep(0.3)

@@ -8,7 +8,7 @@ import tempfile
 import time
 
 from harness import Game, log, main
-from test_hostile import windows_named
+from test_hostile import wait_for_message_box
 
 # Where the title frame stretches its photograph; black there means the pictures were not found.
 PHOTO_BOX = (80, 90, 400, 330)
@@ -107,15 +107,8 @@ def check(desktop, game_dir, root):
     # stop once the box is dismissed; no game window.
     work = tempfile.mkdtemp(prefix="work-", dir=root)
     game = Game(desktop, game_dir, work=work, command=[lone_copy(game_dir, root)])
-    end = time.monotonic() + 10
-    boxes = []
-    while not boxes and time.monotonic() < end:
-        assert game.process.poll() is None, f"the game ended with {game.process.returncode} and no message box"
-        boxes = windows_named(desktop, "ORVANDEL")
-        time.sleep(0.05)
-    assert boxes, "without pictures no message box appeared"
+    wait_for_message_box(desktop, game, "appeared without pictures", title="ORVANDEL")
     assert not desktop.windows(), "a window opened without pictures"
-    game.window = boxes[0]
     desktop.xdotool("windowactivate", "--sync", str(game.window))
     time.sleep(0.2)
     game.screenshot("/tmp/orvandel-e2e-no-pictures.png")
