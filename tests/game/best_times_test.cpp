@@ -175,7 +175,7 @@ TEST_F(BestTimes_, ATimeThatCannotBeStoredLeavesEverythingAsItWas)
     const auto times_of_500 = [] { put_times("0 500\n"); };
     const Case cases[] = {
         {"the disk is full", times_of_500, times_path, true, true},
-        {"the disk is full before the first time", [] {}, "save_data", true, true},
+        {"the disk is full before the first time", [] {}, times_path, true, true},
         {"the times path is a folder", [] { ASSERT_TRUE(std::filesystem::create_directories(times_path)); },
          times_path, false, false},
     };
