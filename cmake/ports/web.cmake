@@ -26,6 +26,7 @@ set(PORT_FILE_SOURCES
 set(PORT_SDL_SOURCES
   ${WEB_SRC}/folders.cpp
   ${WEB_SRC}/frame_pacing.cpp
+  ${WEB_SRC}/full_screen.cpp
   ${WEB_SRC}/instance_lock.cpp
   ${WEB_SRC}/lookup.cpp
   ${WEB_SRC}/system_language.cpp
