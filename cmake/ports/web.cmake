@@ -96,8 +96,15 @@ function(port_game target)
   # downloads.
   configure_file(${WEB_SRC}/page/index.html ${WEB_DIR}/index.html @ONLY)
   configure_file(${WEB_SRC}/page/page.js ${WEB_DIR}/page.js COPYONLY)
+  # Installable: the manifest with the gem drawn large, and the offline copy's worker,
+  # its cache named by the version so that a new version replaces it.
+  configure_file(${WEB_SRC}/page/manifest.webmanifest ${WEB_DIR}/manifest.webmanifest COPYONLY)
+  configure_file(${WEB_SRC}/page/sw.js ${WEB_DIR}/sw.js @ONLY)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/graphics/icon/orvandel_64.png ${WEB_DIR}/icon.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/icons
+    COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/page_icons/orvandel_192.png
+      ${ORVANDEL_WEB_ASSETS}/page_icons/orvandel_512.png ${WEB_DIR}/icons
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
     COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LICENCE} ${FONT_NOTE} ${WEB_DIR}/fonts
     VERBATIM)

@@ -1,5 +1,5 @@
 // The page around the game's canvas: the canvas fitted to the browser's window, the touch
-// controls and full screen. The game knows nothing of them: the controls
+// controls, full screen and the offline copy. The game knows nothing of them: the controls
 // press its own keys, and it asks for full screen through Module.setFullScreen.
 'use strict';
 
@@ -286,6 +286,16 @@
   });
   if (document.fullscreenEnabled || document.webkitFullscreenEnabled)
     game.appendChild(toggle);
+
+  // ---- Offline: the service worker keeps this version's files.
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (error) {
+        console.warn('orvandel: no offline copy', error);
+      });
+    });
+  }
 
   // index.html's Module hands these to the game (web/full_screen.cpp).
   window.orvandelPage = { setFullScreen: setFullScreen, inFullScreen: function () { return wanted; } };
