@@ -3,6 +3,7 @@ set(DESKTOP_FILE_SOURCES
   ${PLATFORM}/desktop/file_replaced.cpp)
 set(DESKTOP_SDL_SOURCES
   ${PLATFORM}/desktop/frame_pacing.cpp
+  ${PLATFORM}/desktop/full_screen.cpp
   ${PLATFORM}/desktop/share.cpp
   ${PLATFORM}/desktop/text_language.cpp
   ${PLATFORM}/desktop/time.cpp)

@@ -26,6 +26,7 @@ set(PORT_FILE_SOURCES
 set(PORT_SDL_SOURCES
   ${WEB_SRC}/folders.cpp
   ${WEB_SRC}/frame_pacing.cpp
+  ${WEB_SRC}/full_screen.cpp
   ${WEB_SRC}/instance_lock.cpp
   ${WEB_SRC}/lookup.cpp
   ${WEB_SRC}/share.cpp
@@ -52,8 +53,8 @@ set(FONT_NOTE ${STAGE}/fonts/README.txt)
 add_custom_command(OUTPUT ${FONT}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
   COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${ORVANDEL_FONT} ${FONT}
-    ${WEB_SRC}/page/index.html ${TEXT_SOURCES}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${WEB_SRC}/page/index.html ${TEXT_SOURCES}
+    ${WEB_SRC}/page/index.html ${WEB_SRC}/page/page.js ${TEXT_SOURCES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${WEB_SRC}/page/index.html ${WEB_SRC}/page/page.js ${TEXT_SOURCES}
   COMMENT "Cutting the face down to the game's characters" VERBATIM)
 add_custom_command(OUTPUT ${FONT_LICENCE} ${FONT_NOTE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
@@ -91,11 +92,20 @@ function(port_game target)
     --pre-js ${WEB_SRC}/page/pre.js
     --preload-file ${STAGE}@/)
 
-  # The page around it, its title carrying the version; the face's licence beside the files
-  # a player downloads.
+  # The page around it, its title carrying the version, and what fits, plays by touch and
+  # goes full screen around the canvas; the face's licence beside the files a player
+  # downloads.
   configure_file(${WEB_SRC}/page/index.html ${WEB_DIR}/index.html @ONLY)
+  configure_file(${WEB_SRC}/page/page.js ${WEB_DIR}/page.js COPYONLY)
+  # Installable: the manifest with the gem drawn large, and the offline copy's worker,
+  # its cache named by the version so that a new version replaces it.
+  configure_file(${WEB_SRC}/page/manifest.webmanifest ${WEB_DIR}/manifest.webmanifest COPYONLY)
+  configure_file(${WEB_SRC}/page/sw.js ${WEB_DIR}/sw.js @ONLY)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/graphics/icon/orvandel_64.png ${WEB_DIR}/icon.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/icons
+    COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/page_icons/orvandel_192.png
+      ${ORVANDEL_WEB_ASSETS}/page_icons/orvandel_512.png ${WEB_DIR}/icons
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
     COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LICENCE} ${FONT_NOTE} ${WEB_DIR}/fonts
     VERBATIM)

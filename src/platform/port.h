@@ -44,6 +44,14 @@ void enter_player_folder();
 // The window icon: the program's own, as each system keeps it.
 void set_icon(SDL_Window* window);
 
+// Whether a page around the game shows the window (the browser): the window then keeps the
+// screen's size whatever the display, the page scales it, and full screen is the page's.
+bool page_shows_window();
+// Full screen on or off, as this port makes it.
+void set_full_screen(SDL_Window* window, bool on);
+// Whether the window is full screen, or has asked to be and is on its way.
+bool in_full_screen(SDL_Window* window);
+
 // Called once a file has been replaced: false when the port could not make it last (a
 // page's files live in memory until the browser has stored them).
 bool after_file_replaced();

@@ -290,6 +290,21 @@ TEST_F(Assets, WindowIconIsOneGemInThreeSizes)
     }
 }
 
+// The page's home-screen icons: the gem on a clear square, drawn at their own sizes.
+TEST_F(Assets, PageIconsAreTheGemAtTheirSizes)
+{
+    for (int size : {192, 512}) {
+        const std::string path = "page_icons/orvandel_" + std::to_string(size) + ".png";
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(is_format(path, Format::png));
+        const Picture icon = load(path);
+        ASSERT_EQ(icon.width, size);
+        ASSERT_EQ(icon.height, size);
+        EXPECT_EQ(at(icon, 0, 0).a, 0);
+        EXPECT_EQ(at(icon, size / 2, size / 2).a, 255);
+    }
+}
+
 // ---- Sounds ----
 
 struct Wav {
@@ -434,7 +449,7 @@ TEST(Generation, GivesTheSameBytesEveryRun)
         EXPECT_TRUE(built == read_bytes(entry.path().string()));
         ++compared;
     }
-    EXPECT_EQ(compared, 16);
+    EXPECT_EQ(compared, 18);
     std::filesystem::remove_all(again);
 }
 

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     const std::string game_dir = argv[1];
     std::error_code error;
     for (const char* folder : {"graphics/system", "graphics/icon", "sounds/sound_effect",
-                               "sounds/music"}) {
+                               "sounds/music", "page_icons"}) {
         std::filesystem::create_directories(game_dir + "/" + folder, error);
         if (error) {
             std::fprintf(stderr, "make_assets: cannot create %s/%s\n", game_dir.c_str(), folder);
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     const bool ok = make_title_logo(game_dir) && make_photos(game_dir) &&
                     make_message_window(game_dir) && make_icon_sheet(game_dir) &&
                     make_castle_sheet(game_dir) && make_walker_sheet(game_dir) &&
-                    make_window_icons(game_dir) && make_sound_effects(game_dir) &&
+                    make_window_icons(game_dir) && make_page_icons(game_dir) && make_sound_effects(game_dir) &&
                     make_music(game_dir);
     return ok ? 0 : 1;
 }

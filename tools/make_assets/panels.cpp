@@ -1,4 +1,5 @@
-// The message window behind the course-clear text, and the window icon in its three sizes.
+// The message window behind the course-clear text, the window icon in its three sizes, and
+// the same gem larger for the page's home-screen icons.
 
 #include "gem.h"
 #include "image.h"
@@ -90,33 +91,44 @@ bool make_message_window(const std::string& game_dir)
     return save_png(panel, game_dir + "/graphics/system/window_ch.png");
 }
 
+namespace {
+
+// The gem on a clear square, at any size.
+Image draw_icon(int size)
+{
+    Image icon = make_image(size, size, {0, 0, 0});
+    icon.alpha.assign(static_cast<std::size_t>(size) * size, 0);
+    // The gem fills most of the square and sits a little low for its sparkle.
+    paint_gem(icon, size * 0.5f, size * 0.54f, size * 0.9f, 0, kesbarite);
+    const float s = size / 64.0f;
+    const float sx = size * 0.3f;
+    const float sy = size * 0.2f;
+    // A four-pointed glint over the table.
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = std::fabs(x + 0.5f - sx) / s;
+            const float dy = std::fabs(y + 0.5f - sy) / s;
+            const float star = std::fmax(0.f, 1 - dx / 9 - dy * 2.2f / 9) +
+                               std::fmax(0.f, 1 - dy / 9 - dx * 2.2f / 9);
+            const float amount = std::fmin(1.f, star * 1.5f);
+            if (amount <= 0)
+                continue;
+            const std::size_t at = static_cast<std::size_t>(y) * size + x;
+            const float old_alpha = icon.alpha[at] / 255.0f;
+            const float new_alpha = amount + old_alpha * (1 - amount);
+            icon.pixels[at] = mix(icon.pixels[at], kesbarite.sparkle, amount / new_alpha);
+            icon.alpha[at] = static_cast<std::uint8_t>(std::lround(new_alpha * 255));
+        }
+    return icon;
+}
+
+}  // namespace
+
 bool make_window_icons(const std::string& game_dir)
 {
     std::vector<Image> icons;
     for (int size : {64, 48, 32}) {
-        Image icon = make_image(size, size, {0, 0, 0});
-        icon.alpha.assign(static_cast<std::size_t>(size) * size, 0);
-        // The gem fills most of the square and sits a little low for its sparkle.
-        paint_gem(icon, size * 0.5f, size * 0.54f, size * 0.9f, 0, kesbarite);
-        const float s = size / 64.0f;
-        const float sx = size * 0.3f;
-        const float sy = size * 0.2f;
-        // A four-pointed glint over the table.
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const float dx = std::fabs(x + 0.5f - sx) / s;
-                const float dy = std::fabs(y + 0.5f - sy) / s;
-                const float star = std::fmax(0.f, 1 - dx / 9 - dy * 2.2f / 9) +
-                                   std::fmax(0.f, 1 - dy / 9 - dx * 2.2f / 9);
-                const float amount = std::fmin(1.f, star * 1.5f);
-                if (amount <= 0)
-                    continue;
-                const std::size_t at = static_cast<std::size_t>(y) * size + x;
-                const float old_alpha = icon.alpha[at] / 255.0f;
-                const float new_alpha = amount + old_alpha * (1 - amount);
-                icon.pixels[at] = mix(icon.pixels[at], kesbarite.sparkle, amount / new_alpha);
-                icon.alpha[at] = static_cast<std::uint8_t>(std::lround(new_alpha * 255));
-            }
+        const Image icon = draw_icon(size);
         const std::string name = "/graphics/icon/orvandel_" + std::to_string(size) + ".png";
         if (!save_png(icon, game_dir + name))
             return false;
@@ -124,4 +136,12 @@ bool make_window_icons(const std::string& game_dir)
     }
     // The same three in one file, for the Windows build's resource 1001.
     return save_ico(icons, game_dir + "/graphics/icon/orvandel.ico");
+}
+
+bool make_page_icons(const std::string& game_dir)
+{
+    for (int size : {192, 512})
+        if (!save_png(draw_icon(size), game_dir + "/page_icons/orvandel_" + std::to_string(size) + ".png"))
+            return false;
+    return true;
 }

@@ -29,7 +29,7 @@ void come_to_front()
 
 void toggle_full_screen()
 {
-    SDL_SetWindowFullscreen(shown.window, full_screen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    set_full_screen(shown.window, !full_screen());
     requested.fullscreen = full_screen();
     show_screen();
 }

@@ -169,6 +169,9 @@ int first_start_scale(int screen_height, int desktop_height)
 
 int scale_for_display(int wanted)
 {
+    // A page scales the canvas itself; more pixels would only cost more drawing.
+    if (page_shows_window())
+        return 1;
     SDL_Rect desktop;
     if (wanted == 0 && SDL_GetDisplayBounds(0, &desktop) == 0)
         wanted = first_start_scale(requested.height, desktop.h);
@@ -183,13 +186,14 @@ void first_window_size(int scale, int& width, int& height)
     width = requested.width * scale;
     height = requested.height * scale;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (width > usable.w || height > usable.h))
+    if (!page_shows_window() && SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
+        (width > usable.w || height > usable.h))
         fit_shape(usable.w, usable.h, width, height);
 }
 
 void place_on_screen()
 {
-    if (!shown.window || full_screen())
+    if (!shown.window || full_screen() || page_shows_window())
         return;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(shown.window)), &usable) != 0)
@@ -229,10 +233,7 @@ void place_on_screen()
                           usable.y + top + std::max(0, (room_h - h) / 2));
 }
 
-bool full_screen()
-{
-    return shown.window && (SDL_GetWindowFlags(shown.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
+bool full_screen() { return shown.window && in_full_screen(shown.window); }
 
 void make_screen()
 {

@@ -144,9 +144,16 @@ bool open_window()
         SDL_SetError("refused by a test");
         return false;
     }
-    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
-    if (requested.fullscreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (page_shows_window()) {
+        // SDL would set a resizable canvas's pixels to the size the page shows it at; and
+        // a browser takes a page full screen only at the player's own gesture.
+        requested.fullscreen = false;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+        if (requested.fullscreen)
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
     requested.scale = scale_for_display(requested.scale);
     int width = 0;
     int height = 0;

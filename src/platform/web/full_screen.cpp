@@ -1,0 +1,28 @@
+// The page shows the canvas: it scales it to the browser's window and takes its own
+// container full screen (page/index.html), so that the page's controls come along and
+// the canvas keeps its pixels.
+#include "platform/port.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(void, ask_page_full_screen, (int on), {
+    if (Module['setFullScreen'])
+        Module['setFullScreen'](on !== 0);
+});
+EM_JS(int, page_full_screen, (), {
+    return Module['inFullScreen'] && Module['inFullScreen']() ? 1 : 0;
+});
+// clang-format on
+
+}
+
+bool page_shows_window() { return true; }
+
+// The browser allows it for a few seconds after the player's key, which is when the game
+// asks (Alt+Enter, F11, the options).
+void set_full_screen(SDL_Window*, bool on) { ask_page_full_screen(on ? 1 : 0); }
+
+bool in_full_screen(SDL_Window*) { return page_full_screen() != 0; }
