@@ -57,7 +57,13 @@ bool pause_run(PauseMenu pause_menu, const std::function<void()>& draw_frame)
 
 }
 
-int run_maze(std::int32_t course, PauseMenu pause_menu)
+void hold_goal_frame()
+{
+    wait_ms(goal_pause_ms);
+    pump_into_quit();
+}
+
+int run_maze(std::int32_t course, PauseMenu pause_menu, bool hold_goal)
 {
     const std::int32_t side = course_side(course);
     const OwnedMazeGrid owned = generate_owned_maze(side, side);
@@ -81,8 +87,8 @@ int run_maze(std::int32_t course, PauseMenu pause_menu)
         if (on_goal == 1) {
             // The frame with the walker on the goal stays up through the pause.
             play_sound(select_sound);
-            wait_ms(goal_pause_ms);
-            pump_into_quit();
+            if (hold_goal)
+                hold_goal_frame();
             return 0;
         }
         pump_into_quit();

@@ -1,0 +1,162 @@
+"""The records' storage in the page: a clear reloaded away 0.4 s after the goal is still
+there."""
+import os
+import sys
+
+from browser import Browser, Page, log, run
+from test_page import wait_for
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from test_journey import (KEYS, Pictures, courses_on, locate, path_to, read_cells, record_lines,  # noqa: E402
+                          records_shown, shows_walker, still_screenshot, title_on)
+
+RECORD = "/save_data/level_1_times.txt"
+
+# Reloads the page the given milliseconds after the goal frame: the last frame before the
+# pause at the goal, the only time the game stops presenting frames in a maze; says how
+# long after it the reload came.
+RELOAD_AFTER_GOAL = """
+const after = arguments[0];
+let frames = Module.framesPresented;
+let last = performance.now();
+function look() {
+  const now = performance.now();
+  if (Module.framesPresented !== frames) {
+    frames = Module.framesPresented;
+    last = now;
+  } else if (now - last > 250) {
+    setTimeout(function () {
+      sessionStorage.setItem('reloadedAfterGoal', performance.now() - last);
+      location.reload();
+    }, Math.max(0, last + after - now));
+    return;
+  }
+  requestAnimationFrame(look);
+}
+look();
+"""
+RELOADED = "return sessionStorage.getItem('reloadedAfterGoal');"
+
+# The stored bytes of a file, from every database of this origin that holds it.
+READ_STORED = """
+const path = arguments[0];
+const done = arguments[arguments.length - 1];
+indexedDB.databases().then(function (names) {
+  const found = [];
+  let left = names.length;
+  if (!left) { done(found); return; }
+  names.forEach(function (info) {
+    const open = indexedDB.open(info.name);
+    const next = function () { if (--left === 0) done(found); };
+    open.onerror = next;
+    open.onsuccess = function () {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); next(); return; }
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
+      get.onsuccess = function () {
+        if (get.result && get.result.contents)
+          found.push([info.name, Array.from(get.result.contents)]);
+        db.close();
+        next();
+      };
+      get.onerror = function () { db.close(); next(); };
+    };
+  });
+});
+"""
+
+def stored(page, path):
+    return page.driver.execute_async_script(READ_STORED, path)
+
+
+def open_title(page, server):
+    page.open(server.url)
+    wait_for(page, "title", title_on(0), timeout=20)
+
+
+def shown_records(page):
+    """The records screen's lines, from the title on its first entry, and back."""
+    page.press("Down")
+    page.press("Down")
+    page.press("Return", settle=0)
+    wait_for(page, "records", records_shown)
+    lines = record_lines(page.screenshot())
+    page.press("Escape", settle=0)
+    wait_for(page, "title after records", title_on(2))
+    page.press("Up")
+    page.press("Up")
+    return lines
+
+
+def walk_to_goal_arming(page, pictures, arm):
+    """The bot's walk to the goal (as in the desktop's journey test), calling arm() just
+    before the step onto it."""
+    known = {(1, 1): "0"}
+    position = (1, 1)
+    for _ in range(300):
+        seen = read_cells(still_screenshot(page), pictures)
+        position = locate(known, seen, position)
+        for (dr, dc), cell in seen.items():
+            known[(position[0] + dr, position[1] + dc)] = cell
+        plan = path_to(known, position, lambda c: known.get(c) == "G")
+        if plan and len(plan) == 1:
+            arm()
+            page.press(KEYS[plan[0]], hold=0.03, settle=0.09)
+            return
+        if plan:
+            plan = plan[:-1]
+        else:
+            plan = path_to(known, position, lambda c: any((c[0] + dr, c[1] + dc) not in known for dr, dc in KEYS))
+        assert plan, "nowhere left to explore and no goal seen"
+        for move in plan[:6]:
+            page.press(KEYS[move], hold=0.03, settle=0.09)
+            position = (position[0] + move[0], position[1] + move[1])
+    raise AssertionError("the bot did not reach the goal")
+
+
+def reload_after_goal(server, browser, pictures, game_dir):
+    page = Page(browser.driver)
+    open_title(page, server)
+    before = shown_records(page)
+    page.press("Down")
+    page.press("Return", settle=0)
+    wait_for(page, "course selection", courses_on(0))
+    page.press("Return", settle=0)
+    wait_for(page, "maze", lambda shot: shows_walker(shot, pictures))
+    walk_to_goal_arming(page, pictures, lambda: page.script(RELOAD_AFTER_GOAL, 400))
+    page.wait("the reload", lambda: page.script(RELOADED) is not None, 10)
+    wait_for(page, "title after the reload", title_on(0), timeout=20)
+    log(f"  reloaded {float(page.script(RELOADED)) / 1000:.2f} s after the goal frame")
+    found = stored(page, RECORD)
+    assert [len(b) for _, b in found] == [2], f"IndexedDB holds the clear once, in 2 bytes: {found}"
+    after = shown_records(page)
+    assert after[0] != before[0] and after[1:3] == before[1:3], "the records screen counts the clear"
+
+
+CASES = [
+    ("reloaded 0.4 s after the goal", reload_after_goal),
+]
+
+
+def test(server, browser, game_dir):
+    pictures = Pictures(game_dir)
+    failed = []
+    # A third argument picks the cases whose names hold it.
+    only = sys.argv[3] if len(sys.argv) > 3 else ""
+    for i, (name, case) in enumerate(c for c in CASES if only in c[0]):
+        # Each case in a fresh profile of its own; the first uses the one run() made.
+        own = browser if i == 0 else Browser()
+        try:
+            case(server, own, pictures, game_dir)
+            log(f"{name}: as it should be")
+        except AssertionError as e:
+            log(f"{name}: FAILED: {e}")
+            failed.append(name)
+        finally:
+            if own is not browser:
+                own.close()
+    assert not failed, f"failed: {', '.join(failed)}"
+
+
+if __name__ == "__main__":
+    sys.exit(run(test))
