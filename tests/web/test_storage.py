@@ -1,5 +1,6 @@
 """The records' storage in the page: a clear reloaded away 0.4 s after the goal is still
-there."""
+there; a database deleted, or the site's data cleared, during play takes no later
+clear with it; a storage that refuses says so on the congratulation."""
 import os
 import sys
 
@@ -8,7 +9,7 @@ from test_page import wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from test_journey import (KEYS, Pictures, courses_on, locate, path_to, read_cells, record_lines,  # noqa: E402
-                          records_shown, shows_walker, still_screenshot, title_on)
+                          records_shown, shows_walker, still_screenshot, title_on, walk_to_goal)
 
 RECORD = "/save_data/level_1_times.txt"
 
@@ -65,6 +66,27 @@ indexedDB.databases().then(function (names) {
 });
 """
 
+DELETE_DATABASES = """
+const done = arguments[arguments.length - 1];
+indexedDB.databases().then(function (names) {
+  let left = names.length;
+  const outcome = [];
+  if (!left) { done(outcome); return; }
+  names.forEach(function (info) {
+    const request = indexedDB.deleteDatabase(info.name);
+    const settle = function (what) { outcome.push(info.name + ': ' + what); if (--left === 0) done(outcome); };
+    request.onsuccess = function () { settle('deleted'); };
+    request.onerror = function () { settle('failed'); };
+    // Deletion waits for the game's connection; the test goes on either way.
+    request.onblocked = function () { settle('blocked'); };
+  });
+});
+"""
+
+# The congratulation's third line, where the game says a clear was not kept.
+NOT_SAVED_LINE = (50, 260, 430, 280)
+
+
 def stored(page, path):
     return page.driver.execute_async_script(READ_STORED, path)
 
@@ -86,6 +108,20 @@ def shown_records(page):
     page.press("Up")
     page.press("Up")
     return lines
+
+
+def walk_course_0(page, pictures):
+    """From the title on its first entry to the walker standing on the goal."""
+    page.press("Down")
+    page.press("Return", settle=0)
+    wait_for(page, "course selection", courses_on(0))
+    page.press("Return", settle=0)
+    wait_for(page, "maze", lambda shot: shows_walker(shot, pictures))
+    walk_to_goal(page, pictures)
+
+
+def congratulation(page, pictures):
+    return wait_for(page, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)
 
 
 def walk_to_goal_arming(page, pictures, arm):
@@ -133,8 +169,71 @@ def reload_after_goal(server, browser, pictures, game_dir):
     assert after[0] != before[0] and after[1:3] == before[1:3], "the records screen counts the clear"
 
 
+def gone_during_play(make_it_go):
+    def case(server, browser, pictures, game_dir):
+        page = Page(browser.driver)
+        open_title(page, server)
+        before = shown_records(page)
+        log(f"  storage taken away: {make_it_go(page)}")
+        walk_course_0(page, pictures)
+        shot = congratulation(page, pictures)
+        shot = page.screenshot("/tmp/orvandel-web-storage-clear.png")
+        assert shot.count((0, 0, 0), *NOT_SAVED_LINE) == 0, "a clear that reached storage is congratulated plainly"
+        page.press("Return", settle=0)
+        wait_for(page, "title after the clear", title_on(1))
+        browser.driver.refresh()
+        wait_for(page, "title after the reload", title_on(0), timeout=20)
+        after = shown_records(page)
+        assert after[0] != before[0] and after[1:3] == before[1:3], "the clear is still counted after a reload"
+    return case
+
+
+def delete_databases(page):
+    return page.driver.execute_async_script(DELETE_DATABASES)
+
+
+def clear_site_data(page):
+    origin = page.script("return location.origin;")
+    page.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": origin, "storageTypes": "indexeddb"})
+    return "IndexedDB of " + origin + " cleared"
+
+
+# Another page of the site opens the records' database at a newer version and keeps it
+# open: the game's own version can no longer open it, and every save is refused.
+TAKE_OVER_DATABASE = """
+const done = arguments[arguments.length - 1];
+indexedDB.databases().then(function (names) {
+  const name = names.map(info => info.name).filter(n => n.indexOf('save_data') >= 0)[0];
+  const open = indexedDB.open(name, 1000);
+  open.onsuccess = function () { window.takenOver = open.result; done(name + ' at version 1000'); };
+  open.onerror = function () { done('could not open ' + name); };
+  open.onblocked = function () { done(name + ': blocked by the game'); };
+});
+"""
+
+
+def storage_refusing(server, browser, pictures, game_dir):
+    page = Page(browser.driver)
+    open_title(page, server)
+    before = shown_records(page)
+    log(f"  storage taken over: {page.driver.execute_async_script(TAKE_OVER_DATABASE)}")
+    walk_course_0(page, pictures)
+    congratulation(page, pictures)
+    shot = page.screenshot("/tmp/orvandel-web-storage-refused.png")
+    assert shot.count((0, 0, 0), *NOT_SAVED_LINE) > 50, "the congratulation says the clear could not be saved"
+    page.press("Return", settle=0)
+    wait_for(page, "title after the clear", title_on(1))
+    page.script("if (window.takenOver) window.takenOver.close();")
+    browser.driver.refresh()
+    wait_for(page, "title after the reload", title_on(0), timeout=20)
+    assert shown_records(page) == before, "and after a reload no count claims it"
+
+
 CASES = [
     ("reloaded 0.4 s after the goal", reload_after_goal),
+    ("the records' database deleted during play", gone_during_play(delete_databases)),
+    ("the site's data cleared during play", gone_during_play(clear_site_data)),
+    ("the records' database taken over by another page", storage_refusing),
 ]
 
 

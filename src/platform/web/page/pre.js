@@ -4,6 +4,7 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
   // SDL would yield inside its own present and delay, through calls that cannot unwind
   // here; the platform yields for it (web/frame_pacing.cpp, web/time.cpp).
   ENV['SDL_EMSCRIPTEN_ASYNCIFY'] = '0';
+  letDatabasesGo();
   storeWhenLeaving();
   ['/save_data', '/config'].forEach(function (folder) {
     FS.mkdir(folder);
@@ -16,6 +17,26 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
     removeRunDependency('save_data');
   });
 }]);
+
+// A connection the browser wants closed (the database deleted, the site's data cleared) is
+// closed at once and forgotten: a deletion is not held back until the tab closes, and the
+// next save opens the database afresh and stores everything there, or says it failed.
+function letDatabasesGo() {
+  const open = IDBFS.getDB;
+  IDBFS.getDB = function (name, callback) {
+    open(name, function (error, db) {
+      if (db && !db.orvandelWatched) {
+        db.orvandelWatched = true;
+        db.onversionchange = db.onclose = function () {
+          if (IDBFS.dbs[name] === db)
+            delete IDBFS.dbs[name];
+          db.close();
+        };
+      }
+      callback(error, db);
+    });
+  };
+}
 
 // Every write is stored as it is made (web/storage.cpp). A tab hidden, closed or reloaded
 // while one is on its way stores the files once more, all in one transaction made at
