@@ -93,6 +93,7 @@ function(port_game target)
   # The page around it, its title carrying the version; the face's licence beside the files
   # a player downloads.
   configure_file(${WEB_SRC}/page/index.html ${WEB_DIR}/index.html @ONLY)
+  configure_file(${WEB_SRC}/page/loading.js ${WEB_DIR}/loading.js COPYONLY)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/graphics/icon/orvandel_64.png ${WEB_DIR}/icon.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
