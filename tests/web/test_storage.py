@@ -1,17 +1,21 @@
 """The records' storage in the page: a clear reloaded away 0.4 s after the goal is still
 there; a database deleted, or the site's data cleared, during play takes no later
-clear with it; a storage that refuses says so on the congratulation."""
+clear with it; a storage that refuses says so on the congratulation; records and settings
+kept under the databases' earlier names are moved into the game's own, once."""
 import os
 import sys
 
 from browser import Browser, Page, log, run
-from test_page import wait_for
+from test_page import desktop_title, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from test_journey import (KEYS, Pictures, courses_on, locate, path_to, read_cells, record_lines,  # noqa: E402
                           records_shown, shows_walker, still_screenshot, title_on, walk_to_goal)
 
 RECORD = "/save_data/level_1_times.txt"
+# What earlier pages named the databases: the folder alone, which any game might use.
+OLD_NAMES = ("/save_data", "/config")
+ENTRIES = (150, 340, 300, 100)  # the title's menu entries, where the language shows
 
 # Reloads the page the given milliseconds after the goal frame: the last frame before the
 # pause at the goal, the only time the game stops presenting frames in a maze; says how
@@ -81,6 +85,29 @@ indexedDB.databases().then(function (names) {
     request.onblocked = function () { settle('blocked'); };
   });
 });
+"""
+
+# A database as earlier pages kept a folder in: the files given, with their folder.
+WRITE_OLD_DATABASE = """
+const [name, files] = arguments;
+const done = arguments[arguments.length - 1];
+const open = indexedDB.open(name, 21);
+open.onupgradeneeded = function () {
+  open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+};
+open.onerror = function () { done('could not open ' + name); };
+open.onsuccess = function () {
+  const db = open.result;
+  const t = db.transaction('FILE_DATA', 'readwrite');
+  const store = t.objectStore('FILE_DATA');
+  const now = new Date();
+  store.put({ timestamp: now, mode: 16895 }, name);
+  files.forEach(function ([path, bytes]) {
+    store.put({ timestamp: now, mode: 33206, contents: new Uint8Array(bytes) }, path);
+  });
+  t.oncomplete = function () { db.close(); done('stored'); };
+  t.onerror = function () { done('could not store'); };
+};
 """
 
 # The congratulation's third line, where the game says a clear was not kept.
@@ -229,11 +256,52 @@ def storage_refusing(server, browser, pictures, game_dir):
     assert shown_records(page) == before, "and after a reload no count claims it"
 
 
+def scrambled(text):
+    """A record file's bytes for text, as the game writes them (a fixed filler)."""
+    key = "8R268OIJACD3BN526SV9T3O7C6IUL0SBME2JV9NESP6NBLOHGOKE3CJNSZ9SNOO1"
+    return [b for j, c in enumerate(text) for b in (ord(c) + ord(key[j % 64]) - ord("0"), ord("x"))]
+
+
+def fresh_records(server, query=""):
+    browser = Browser()
+    try:
+        page = Page(browser.driver)
+        page.open(server.url + query)
+        wait_for(page, "title", title_on(0), timeout=20)
+        return shown_records(page)
+    finally:
+        browser.close()
+
+
+def moved_from_old_names(server, browser, pictures, game_dir):
+    english = desktop_title(game_dir, args=["--language", "en"]).patch(*ENTRIES)
+    fresh = fresh_records(server, "?lang=en")
+    page = Page(browser.driver)
+    # Any page of the site: the databases belong to the origin.
+    page.open(server.url + "icon.png")
+    record = "/save_data/level_2_times.txt"
+    assert page.driver.execute_async_script(WRITE_OLD_DATABASE, "/save_data", [[record, scrambled("7")]]) == "stored"
+    settings = [ord(c) for c in "language=en\n"]
+    assert page.driver.execute_async_script(WRITE_OLD_DATABASE, "/config",
+                                            [["/config/settings.txt", settings]]) == "stored"
+    for visit in ("first load", "reload"):
+        open_title(page, server)
+        assert page.screenshot().patch(*ENTRIES) == english, f"{visit}: the settings kept under the old name hold"
+        lines = shown_records(page)
+        assert lines[1] != fresh[1] and lines[3] != fresh[3] and lines[0] == fresh[0], \
+            f"{visit}: the records screen counts the clears kept under the old name"
+        holders = sorted(name for name, _ in stored(page, record))
+        assert len(holders) == 2 and set(holders) - set(OLD_NAMES), \
+            f"{visit}: the record is in the game's own database and still under the old name: {holders}"
+        log(f"  {visit}: English title, course 1's count shown; the record in {holders}")
+
+
 CASES = [
     ("reloaded 0.4 s after the goal", reload_after_goal),
     ("the records' database deleted during play", gone_during_play(delete_databases)),
     ("the site's data cleared during play", gone_during_play(clear_site_data)),
     ("the records' database taken over by another page", storage_refusing),
+    ("records and settings under the old names", moved_from_old_names),
 ]
 
 
@@ -242,7 +310,9 @@ def test(server, browser, game_dir):
     failed = []
     # A third argument picks the cases whose names hold it.
     only = sys.argv[3] if len(sys.argv) > 3 else ""
-    for i, (name, case) in enumerate(c for c in CASES if only in c[0]):
+    chosen = [c for c in CASES if only in c[0]]
+    assert chosen, f"no case is named with {only!r}"
+    for i, (name, case) in enumerate(chosen):
         # Each case in a fresh profile of its own; the first uses the one run() made.
         own = browser if i == 0 else Browser()
         try:
