@@ -84,6 +84,8 @@ function(port_game target)
     # Only our own direct calls wait (web/: frames, sleeps, the lock, the storage); SDL's
     # waits are switched off in pre.js, so no call through a pointer needs to unwind.
     -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -lidbfs.js
+    # Optimised for size when linked: the page is downloaded and compiled at every visit.
+    -Oz
     # SDL's audio needs two of emscripten's JS helpers, whose names start with a '$' that
     # the generators would escape away: a response file passes them as they are.
     @${WEB_SRC}/link.rsp
