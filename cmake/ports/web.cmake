@@ -86,6 +86,8 @@ function(port_game target)
     # Only our own direct calls wait (web/: frames, sleeps, the lock, the storage); SDL's
     # waits are switched off in pre.js, so no call through a pointer needs to unwind.
     -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -lidbfs.js
+    # Optimised for size when linked: the page is downloaded and compiled at every visit.
+    -Oz
     # SDL's audio needs two of emscripten's JS helpers, whose names start with a '$' that
     # the generators would escape away: a response file passes them as they are.
     @${WEB_SRC}/link.rsp
@@ -101,6 +103,7 @@ function(port_game target)
   # its cache named by the version so that a new version replaces it.
   configure_file(${WEB_SRC}/page/manifest.webmanifest ${WEB_DIR}/manifest.webmanifest COPYONLY)
   configure_file(${WEB_SRC}/page/sw.js ${WEB_DIR}/sw.js @ONLY)
+  configure_file(${WEB_SRC}/page/loading.js ${WEB_DIR}/loading.js COPYONLY)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/graphics/icon/orvandel_64.png ${WEB_DIR}/icon.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/icons

@@ -67,14 +67,18 @@ void run_journey()
         maze_seeded = true;
         play_music("sounds\\music\\loop_16.wav");
         std::int32_t run_ms = -1;
-        const int result = run_maze(selected_course, run_pause_menu, &run_ms);
+        const int result = run_maze(selected_course, run_pause_menu, &run_ms, false);
+        // The clear is counted on the goal frame, before the pauses: a page reloaded or a
+        // tab closed meanwhile does not lose it, as a closed window does not. One that
+        // could not be stored is congratulated all the same, and the player is told that
+        // it was not kept; its count stays as it was. The time is kept after it.
+        const bool recorded = result >= 0 && record_clear(selected_course) == write_done;
+        const ClearNote note = result >= 0 ? clear_note(maze, run_ms) : ClearNote{};
+        if (result >= 0)
+            hold_goal_frame();
         stop_music();
         wait_ms(1024);
         if (result >= 0) {
-            // A clear that could not be stored is congratulated all the same, and the
-            // player is told that it was not kept; its count stays as it was.
-            const bool recorded = record_clear(selected_course) == write_done;
-            const ClearNote note = clear_note(maze, run_ms);
             show_course_clear(selected_course, recorded, &note);
             return;
         }

@@ -57,7 +57,13 @@ bool pause_run(PauseMenu pause_menu, const std::function<void()>& draw_frame)
 
 }
 
-int run_maze(std::int32_t course, PauseMenu pause_menu, std::int32_t* run_ms)
+void hold_goal_frame()
+{
+    wait_ms(goal_pause_ms);
+    pump_into_quit();
+}
+
+int run_maze(std::int32_t course, PauseMenu pause_menu, std::int32_t* run_ms, bool hold_goal)
 {
     const std::int32_t side = course_side(course);
     const OwnedMazeGrid owned = generate_owned_maze(side, side);
@@ -98,8 +104,8 @@ int run_maze(std::int32_t course, PauseMenu pause_menu, std::int32_t* run_ms)
                 *run_ms = static_cast<std::int32_t>((clock_us() - started_us - paused_us) / 1000);
             // The frame with the walker on the goal stays up through the pause.
             play_sound(select_sound);
-            wait_ms(goal_pause_ms);
-            pump_into_quit();
+            if (hold_goal)
+                hold_goal_frame();
             return 0;
         }
         pump_into_quit();

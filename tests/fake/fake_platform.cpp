@@ -297,6 +297,8 @@ std::int32_t clock_ms() { return static_cast<std::int32_t>(clock_us() / 1000); }
 void sleep_ms(int ms)
 {
     fake::record(Op::sleep).value = ms;
+    if (fake::the_state.on_sleep)
+        fake::the_state.on_sleep();
     fake::the_state.now_us += 1000LL * ms;
     fake::check_close_time();
 }

@@ -56,6 +56,7 @@ struct State {
     std::function<int(int)> key_hook;
     std::function<int()> pad_hook;
     std::function<void()> on_present;  // runs after each recorded present
+    std::function<void()> on_sleep;    // runs at each sleep, before the clock moves on
     bool window_open = true;
     bool initialise_fails = false;
     std::int64_t close_at_us = -1;  // the window closes once the clock reaches this

@@ -165,6 +165,31 @@ TEST_F(Journey, EndsInFourWays)
     }
 }
 
+// The clear is on disk from the goal frame on, through the pauses that follow: a page
+// reloaded or a tab closed meanwhile does not lose it.
+TEST_F(Journey, AClearIsStoredBeforeThePausesAfterTheGoal)
+{
+    start_case();
+    runs = {Plan::solve};
+    fake::State& s = fake::state();
+    s.inputs = {{key_enter}, {key_enter}};
+    std::vector<int> counts_in_pauses;
+    s.on_sleep = [&] {
+        // After the goal's sound in the maze, before the congratulation.
+        const bool goal_sound = !run_start_us.empty() && std::any_of(s.calls.begin(), s.calls.end(), [&](const fake::Call& c) {
+            return c.op == Op::play_sound && c.handle == select_sound && c.time_us >= run_start_us.back();
+        });
+        if (goal_sound && !congratulated())
+            counts_in_pauses.push_back(read_clear_count(0));
+    };
+    run_journey();
+    ASSERT_GE(counts_in_pauses.size(), 100u) << "the pauses after the goal sleep";
+    EXPECT_EQ(std::count(counts_in_pauses.begin(), counts_in_pauses.end(), 1),
+              static_cast<std::ptrdiff_t>(counts_in_pauses.size()))
+        << "the clear is counted before the first pause";
+    EXPECT_TRUE(congratulated());
+}
+
 // A clear that could not be stored is not shown as stored: the congratulation says so in
 // one more line, and stderr says why.
 TEST_F(Journey, AClearThatCannotBeSavedIsToldToThePlayer)

@@ -23,7 +23,7 @@ AUDIO_STATE = "return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audi
 
 READ_RECORD = """
 const done = arguments[arguments.length - 1];
-const open = indexedDB.open('/save_data');
+const open = indexedDB.open('orvandel/save_data');
 open.onerror = () => done(null);
 open.onsuccess = () => {
   const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(arguments[0]);

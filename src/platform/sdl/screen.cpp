@@ -13,6 +13,8 @@
 
 namespace {
 
+bool frame_changed = true;
+
 // The largest size of the screen's shape within width by height.
 void fit_shape(int width, int height, int& w, int& h)
 {
@@ -259,6 +261,7 @@ void show_screen(bool again)
 {
     if (!shown.renderer)
         return;
+    frame_changed = true;
     if (!shown.screen) {
         SDL_RenderPresent(shown.renderer);
         return;
@@ -287,7 +290,8 @@ void show_screen(bool again)
         SDL_SetTextureScaleMode(shown.screen, whole_scale(place) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_RenderCopy(shown.renderer, shown.screen, nullptr, &place);
     }
-    if (copied != WindowCopy::unchanged)
+    frame_changed = copied != WindowCopy::unchanged;
+    if (frame_changed)
         SDL_RenderPresent(shown.renderer);
     SDL_SetRenderTarget(shown.renderer, shown.screen);
 }
@@ -322,6 +326,8 @@ void clear_screen()
     SDL_SetRenderDrawColor(shown.renderer, 0, 0, 0, 255);
     SDL_RenderClear(shown.renderer);
 }
+
+bool last_frame_changed() { return frame_changed; }
 
 void present_frame()
 {

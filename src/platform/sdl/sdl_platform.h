@@ -12,6 +12,9 @@ SDL_Window* sdl_window();
 SDL_Renderer* sdl_renderer();
 // The pixel format of the screen the game draws into (RGB888 on X11, BGR888 in a page).
 Uint32 screen_format();
+// Whether the frame presented last changed the window; one that showed the same picture
+// again was not handed to the window at all.
+bool last_frame_changed();
 // Handles every pending event; true once the window is closed or was never opened.
 // While the window is inactive or minimised it sleeps until that changes.
 bool pump_events();

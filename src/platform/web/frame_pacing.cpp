@@ -19,13 +19,26 @@ constexpr int polling_pumps = 32;
 std::int64_t last_yield_us = 0;
 int pumps_since_yield = 0;
 
-// Also counts the frames, for anyone measuring the page.
+// The display's frame, when the browser knows no other.
+constexpr double display_frame_ms = 1000.0 / 60;
+
+// A frame that changed the canvas waits for the browser's next animation frame. One that
+// changed nothing (a maze with the walker standing) waits on a timer to when that frame
+// would come: animation frames asked for keep the browser drawing every one of them,
+// whether anything changed or not. A hidden page waits for animation frames all the same,
+// which do not come until it is shown. Also counts the frames, for anyone measuring the
+// page.
 // clang-format off
-EM_ASYNC_JS(void, animation_frame, (), {
+EM_ASYNC_JS(void, next_frame, (int changed, double wait_ms), {
     Module['framesPresented'] = (Module['framesPresented'] || 0) + 1;
-    await new Promise(resolve => requestAnimationFrame(resolve));
+    if (changed || document.hidden)
+        await new Promise(resolve => requestAnimationFrame(resolve));
+    else
+        await new Promise(resolve => setTimeout(resolve, wait_ms));
 });
 // clang-format on
+
+double last_frame_ms = 0;
 
 }
 
@@ -40,7 +53,10 @@ void restart_frame_pacing() { page_has_run(); }
 // The browser shows the canvas at its own refresh; a hidden page waits here until shown.
 void wait_for_next_frame(bool)
 {
-    animation_frame();
+    const double now = emscripten_get_now();
+    const double due = last_frame_ms + display_frame_ms;
+    next_frame(last_frame_changed() ? 1 : 0, due > now ? due - now : 0);
+    last_frame_ms = emscripten_get_now();
     page_has_run();
 }
 

@@ -4,17 +4,152 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
   // SDL would yield inside its own present and delay, through calls that cannot unwind
   // here; the platform yields for it (web/frame_pacing.cpp, web/time.cpp).
   ENV['SDL_EMSCRIPTEN_ASYNCIFY'] = '0';
-  ['/save_data', '/config'].forEach(function (folder) {
+  keepOwnDatabases();
+  storeWhenLeaving();
+  const folders = Object.keys(databaseNames);
+  folders.forEach(function (folder) {
     FS.mkdir(folder);
     FS.mount(IDBFS, {}, folder);
   });
   addRunDependency('save_data');
-  FS.syncfs(true, function (error) {
-    if (error)
-      console.warn('orvandel: the records and settings could not be loaded', error);
-    removeRunDependency('save_data');
+  moveFromOldNames(folders, function () {
+    FS.syncfs(true, function (error) {
+      if (error)
+        console.warn('orvandel: the records and settings could not be loaded', error);
+      removeRunDependency('save_data');
+    });
   });
 }]);
+
+// Each stored folder in a database named for this game alone: a site that hosts other
+// games keeps their saves apart from ours. Earlier pages named them by the folder alone.
+const databaseNames = { '/save_data': 'orvandel/save_data', '/config': 'orvandel/config' };
+
+// Opens the game's own database for a folder. A connection the browser wants closed (the
+// database deleted, the site's data cleared) is closed at once and forgotten: a deletion
+// is not held back until the tab closes, and the next save opens the database afresh and
+// stores everything there, or says it failed.
+function keepOwnDatabases() {
+  const open = IDBFS.getDB;
+  IDBFS.getDB = function (folder, callback) {
+    const name = databaseNames[folder] || folder;
+    open(name, function (error, db) {
+      if (db && !db.orvandelWatched) {
+        db.orvandelWatched = true;
+        db.onversionchange = db.onclose = function () {
+          if (IDBFS.dbs[name] === db)
+            delete IDBFS.dbs[name];
+          db.close();
+        };
+      }
+      callback(error, db);
+    });
+  };
+}
+
+// Copies the records and settings a player has under a folder's old database name into
+// the game's own, once: only while the game's own holds nothing. The old one is left as it
+// is, since another game on the site may be using it.
+function moveFromOldNames(folders, done) {
+  let left = folders.length;
+  const next = function () {
+    if (--left === 0)
+      done();
+  };
+  folders.forEach(function (folder) {
+    readOldDatabase(folder, function (keys, values) {
+      if (!keys.length)
+        return next();
+      IDBFS.getDB(folder, function (error, db) {
+        if (error)
+          return next();
+        try {
+          const transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+          const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+          store.count().onsuccess = function (event) {
+            if (event.target.result === 0)
+              keys.forEach(function (key, i) { store.put(values[i], key); });
+          };
+          transaction.oncomplete = next;
+          transaction.onabort = function () {
+            console.warn('orvandel: the records under the old name could not be moved', transaction.error);
+            next();
+          };
+        } catch (e) {
+          next();
+        }
+      });
+    });
+  });
+}
+
+// Every entry of the database an earlier page kept a folder in; nothing when there is none
+// (opening it creates nothing).
+function readOldDatabase(folder, callback) {
+  let request;
+  try {
+    request = IDBFS.indexedDB().open(folder);
+  } catch (e) {
+    return callback([], []);
+  }
+  request.onupgradeneeded = function () { request.transaction.abort(); };
+  request.onerror = function (event) {
+    event.preventDefault();
+    callback([], []);
+  };
+  request.onsuccess = function () {
+    const db = request.result;
+    if (!db.objectStoreNames.contains(IDBFS.DB_STORE_NAME)) {
+      db.close();
+      return callback([], []);
+    }
+    const store = db.transaction([IDBFS.DB_STORE_NAME]).objectStore(IDBFS.DB_STORE_NAME);
+    store.getAllKeys().onsuccess = function (event) {
+      const keys = event.target.result;
+      store.getAll().onsuccess = function (event) {
+        db.close();
+        callback(keys, event.target.result);
+      };
+    };
+  };
+}
+
+// Every write is stored as it is made (web/storage.cpp). A tab hidden, closed or reloaded
+// while one is on its way stores the files once more, all in one transaction made at
+// once: the page may not run again to make it later.
+function storeWhenLeaving() {
+  const store = function () {
+    FS.getMounts(FS.root.mount).forEach(function (mount) {
+      const db = mount.type === IDBFS && IDBFS.dbs[databaseNames[mount.mountpoint] || mount.mountpoint];
+      if (!db)
+        return;
+      try {
+        const transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        const files = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        IDBFS.getLocalSet(mount, function (error, local) {
+          if (error)
+            return;
+          Object.keys(local.entries).forEach(function (path) {
+            IDBFS.loadLocalEntry(path, function (error, entry) {
+              if (!error)
+                files.put(entry, path);
+            });
+          });
+        });
+        if (transaction.commit)
+          transaction.commit();
+      } catch (e) {
+        // A connection already closed: nothing more can be stored from here.
+      }
+    });
+  };
+  addEventListener('pagehide', store);
+  addEventListener('beforeunload', store);
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden')
+      store();
+  });
+}
 
 Module['onRuntimeInitialized'] = function () {
   if (Module['gameStarting'])
