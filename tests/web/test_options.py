@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from test_journey import title_on  # noqa: E402
+from test_journey import Pictures, shows_walker, title_on  # noqa: E402
 
 ENTRIES = (150, 340, 300, 100)  # the title's menu entries, where the language shows
 
@@ -37,6 +37,24 @@ def test(server, browser, game_dir):
     assert page.screenshot("/tmp/orvandel-web-options-reload.png").patch(*ENTRIES) == english, \
         "still English after a reload"
     log("reloaded: the title is still in English")
+
+    # The pause in the page's maze: P stops the run and shows its window; Escape goes on.
+    page.press("Down", settle=0.3)
+    page.press("Return", settle=0.5)
+    page.press("Return", settle=0.3)
+    pictures = Pictures(game_dir)
+    wait_for(page, "the maze", lambda shot: shows_walker(shot, pictures), timeout=10)
+    before = page.screenshot()
+    page.press("p", settle=0.6)
+    assert page.ended() is None, f"the game ended on P: {page.console()[-3:]}"
+    paused = page.screenshot("/tmp/orvandel-web-pause.png")
+    assert paused.raw != before.raw, "the pause window shows"
+    time.sleep(1)
+    assert page.screenshot().raw == paused.raw, "the paused frame stands still"
+    page.press("Escape", settle=0.6)
+    assert page.ended() is None
+    assert shows_walker(page.screenshot(), pictures), "Escape goes on with the run"
+    log("P paused the page's maze and Escape went on")
 
 
 if __name__ == "__main__":
