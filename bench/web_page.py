@@ -4,7 +4,8 @@ bytes sent gzip-compressed, load to the first title frame, maze frames per secon
 browser's processor use while the maze runs and while a menu waits.
 
 /usr/bin/python3 bench/web_page.py [dist/web] [seconds]
-Goals: at most 2.5 MB, 3 s, at least 58 fps, 25 % and 10 % of one core.
+Goals: at most 1.2 MB, 1 s, at least 58 fps; a standing maze at most 12 % of one core,
+walking 18 %, a waiting menu 5 %.
 """
 import functools
 import gzip
@@ -148,13 +149,13 @@ def main():
         unpacked = sum(e[2] for e in entries)
         for name, encoded, decoded in entries:
             print(f"  {name.rsplit('/', 1)[-1] or 'index.html':16} {encoded:>9} bytes sent ({decoded} unpacked)")
-        print(f"transferred, gzip: {sent} bytes ({sent / 1e6:.2f} MB; {unpacked / 1e6:.2f} MB unpacked)  goal <= 2.5 MB")
-        print(f"load to first title frame: {title_ms / 1000:.2f} s  goal <= 3 s")
+        print(f"transferred, gzip: {sent} bytes ({sent / 1e6:.2f} MB; {unpacked / 1e6:.2f} MB unpacked)  goal <= 1.2 MB")
+        print(f"load to first title frame: {title_ms / 1000:.2f} s  goal <= 1 s")
 
         root = browser.driver.service.process.pid
         time.sleep(1)
         fps, changed, cpu = measure(page, root, seconds)
-        print(f"title menu waiting: {fps:.1f} frames/s, browser {cpu:.1f} % of a core  goal <= 10 %")
+        print(f"title menu waiting: {fps:.1f} frames/s, browser {cpu:.1f} % of a core  goal <= 5 %")
 
         # The walk below presses keys through WebDriver, which costs the browser by itself:
         # the same presses on the title, where Left and Right change nothing, show how much.
@@ -168,12 +169,12 @@ def main():
         page.press("Return", settle=2.5)
         fps, changed, cpu = measure(page, root, seconds)
         print(f"maze, standing: {fps:.1f} frames/s  goal >= 58 ({changed:.1f} changed); "
-              f"browser {cpu:.1f} % of a core  goal <= 25 %")
+              f"browser {cpu:.1f} % of a core  goal <= 12 %")
         # Walking into walls and along corridors: every step changes the frame.
         moves = iter(["Right", "Down", "Left", "Up"] * 1000)
         fps, changed, cpu = measure(page, root, seconds, lambda: page.press(next(moves), hold=0.3, settle=0))
         print(f"maze, walking: {fps:.1f} frames/s  goal >= 58 ({changed:.1f} changed); "
-              f"browser {cpu:.1f} % of a core  goal <= 25 %")
+              f"browser {cpu:.1f} % of a core  goal <= 18 %")
     finally:
         browser.close()
         server.close()
