@@ -99,6 +99,20 @@ TEST_F(Input, HeldTableFollowsKeyEventsNotRepeats)
     EXPECT_EQ(key_held(256), 0);
 }
 
+TEST_F(Input, ATapWithinOnePumpIsHeldUntilTheNextPump)
+{
+    // A tap shorter than a frame (a busy page, a touch pad's key) reaches one pump whole:
+    // the maze, which looks at what is held, still sees it once.
+    SDL_Event down = key_event(SDL_SCANCODE_RIGHT, true);
+    SDL_Event up = key_event(SDL_SCANCODE_RIGHT, false);
+    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    ASSERT_EQ(SDL_PushEvent(&up), 1);
+    ASSERT_EQ(message_pump(), 0);
+    ASSERT_EQ(message_pump(), 0);
+    EXPECT_EQ(key_held(key_right), 1) << "held until looked at";
+    EXPECT_EQ(key_held(key_right), 0) << "let go once seen";
+}
+
 TEST_F(Input, KeyHeldOnEntryCountsOnlyAfterReleaseAndANewPress)
 {
     push(key_event(SDL_SCANCODE_A, true));

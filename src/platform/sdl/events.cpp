@@ -75,14 +75,12 @@ void handle_window_event(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         shown.focused = false;
-        shown.away = true;
         // Keys let go elsewhere send no release here.
         forget_held_input();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
         shown.minimised = true;
-        shown.away = true;
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -143,6 +141,7 @@ bool pump_events()
     // still queued would land in the window instead of the screen.
     if (shown.renderer)
         SDL_RenderFlush(shown.renderer);
+    start_input_pump();
     for (;;) {
         let_system_run();
         SDL_Event event;
@@ -159,6 +158,9 @@ bool pump_events()
         }
         if (window_active())
             return false;
+        // The game stands still until the window is back: the player was away. A focus
+        // lost and found within one look (a page's own controls) is no absence.
+        shown.away = true;
         sleep_ms(inactive_sleep_ms);
     }
 }

@@ -8,6 +8,13 @@ namespace {
 
 constexpr int key_count = 256;
 bool held[key_count] = {};
+// A key pressed and let go within one pump still answers key_held once (within a tenth of a
+// second), so that a tap shorter than a frame is never lost to the maze; went_down marks
+// this pump's presses. What is held for every other purpose is the truth.
+constexpr std::int32_t tap_kept_ms = 100;
+bool went_down[key_count] = {};
+bool tapped[key_count] = {};
+std::int32_t tapped_at[key_count] = {};
 Uint32 mouse_buttons = 0;
 int mouse_x = -1;
 int mouse_y = -1;
@@ -54,6 +61,15 @@ void note_held_change(int pressed)
 
 }
 
+void start_input_pump()
+{
+    for (int code = 0; code < key_count; ++code) {
+        if (tapped[code] && clock_ms() - tapped_at[code] >= tap_kept_ms)
+            tapped[code] = false;
+        went_down[code] = false;
+    }
+}
+
 void note_key_event(const SDL_KeyboardEvent& key)
 {
     // A repeat is the same press going on, not a new one.
@@ -62,6 +78,12 @@ void note_key_event(const SDL_KeyboardEvent& key)
     const int code = direct_input_code(key.keysym.scancode);
     if (code <= 0 || code >= key_count)
         return;
+    if (key.state == SDL_PRESSED) {
+        went_down[code] = true;
+    } else if (went_down[code]) {
+        tapped[code] = true;
+        tapped_at[code] = clock_ms();
+    }
     held[code] = key.state == SDL_PRESSED;
     const bool counts = code != key_caps_lock && code != key_kana && code != key_kanji;
     note_held_change(held[code] && counts ? code : 0);
@@ -98,8 +120,8 @@ void note_mouse_event(const SDL_Event& event)
 
 void forget_held_input()
 {
-    for (bool& h : held)
-        h = false;
+    for (int code = 0; code < key_count; ++code)
+        held[code] = went_down[code] = tapped[code] = false;
     mouse_buttons = 0;
     note_held_change(0);
 }
@@ -134,7 +156,11 @@ int wait_for_input()
 int key_held(int scan_code)
 {
     pump_events();
-    return scan_code >= 0 && scan_code < key_count && held[scan_code] ? 1 : 0;
+    if (scan_code < 0 || scan_code >= key_count)
+        return 0;
+    const bool tap = tapped[scan_code];
+    tapped[scan_code] = false;
+    return held[scan_code] || tap ? 1 : 0;
 }
 
 int joypad_state(int pad)

@@ -35,6 +35,8 @@ bool shipped_face(const char* name, std::string& file, int& index);
 void note_key_event(const SDL_KeyboardEvent& key);
 void note_mouse_event(const SDL_Event& event);
 void forget_held_input();
+// Called as a pump begins: forgets taps nobody looked at in time.
+void start_input_pump();
 // DirectInput scan code of an SDL scan code; 0 for a key that has none.
 int direct_input_code(SDL_Scancode code);
 

@@ -35,7 +35,7 @@ struct ShownWindow {
     bool software_renderer = false;
     bool music_held = false;  // paused by us while the window is inactive
     int raises = 0;           // times another copy's start brought it to the front
-    bool away = false;        // was inactive since the game last asked
+    bool away = false;        // stood still while inactive since the game last asked
 };
 
 extern WindowRequest requested;
