@@ -87,7 +87,7 @@ function(port_game target)
     # waits are switched off in pre.js, so no call through a pointer needs to unwind but
     # the maze's call of its pause menu, which is named here.
     -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -lidbfs.js
-    "-sASYNCIFY_ADD=[\"run_maze*\",\"*pause_run*\",\"run_pause_menu*\"]"
+    "-sASYNCIFY_ADD=[\"run_maze*\",\"run_pause_menu*\"]"
     # Optimised for size when linked: the page is downloaded and compiled at every visit.
     -Oz
     # SDL's audio needs two of emscripten's JS helpers, whose names start with a '$' that
