@@ -12,21 +12,13 @@ namespace {
 // Runs started in this process: two runs in one second still get mazes of their own.
 std::uint32_t runs_started = 0;
 
-std::string today(std::int64_t unix_seconds)
-{
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    return utc_date_of(unix_seconds, year, month, day) ? date_text(year, month, day) : "";
-}
-
 }
 
 bool maze_waiting() { return asked_maze.kind != MazeKind::fresh && asked_maze.course >= 0; }
 
 void ask_for_daily_maze(std::int32_t course, std::int64_t unix_seconds)
 {
-    asked_maze = MazeChoice{MazeKind::daily, course, 0, today(unix_seconds)};
+    asked_maze = MazeChoice{MazeKind::daily, course, 0, utc_date_text(unix_seconds)};
 }
 
 MazeChoice start_maze(std::int32_t course, std::int64_t unix_seconds)
@@ -44,11 +36,11 @@ MazeChoice start_maze(std::int32_t course, std::int64_t unix_seconds)
         maze.seed = daily_seed(year, month, day, course);
     } else if (maze.kind == MazeKind::code) {
         maze.course = course;
-        maze.date = today(unix_seconds);
+        maze.date = utc_date_text(unix_seconds);
     } else {
         // Odd multipliers spread neighbouring seconds and runs over the whole range.
         const auto mixed = static_cast<std::uint32_t>(unix_seconds) * 2654435761u + runs_started * 40503u;
-        maze = MazeChoice{MazeKind::fresh, course, mixed % maze_seed_limit, today(unix_seconds)};
+        maze = MazeChoice{MazeKind::fresh, course, mixed % maze_seed_limit, utc_date_text(unix_seconds)};
     }
     playing_maze = maze;
     return maze;

@@ -180,3 +180,11 @@ bool utc_date_of(std::int64_t unix_seconds, int& year, int& month, int& day)
     day = static_cast<int>(d);
     return true;
 }
+
+std::string utc_date_text(std::int64_t unix_seconds)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    return utc_date_of(unix_seconds, year, month, day) ? date_text(year, month, day) : "";
+}

@@ -19,5 +19,7 @@ bool read_maze_code(const std::string& text, std::int32_t& course, std::uint32_t
 std::uint32_t daily_seed(int year, int month, int day, std::int32_t course);
 // A date as "2026-12-18".
 std::string date_text(int year, int month, int day);
+// The UTC date of a Unix time as date_text writes it; "" outside years 1-9999.
+std::string utc_date_text(std::int64_t unix_seconds);
 // The UTC calendar date of a Unix time; false when the year falls outside 1-9999.
 bool utc_date_of(std::int64_t unix_seconds, int& year, int& month, int& day);

@@ -68,14 +68,6 @@ void draw_times_frame(const BestTimes& best, long long total)
     present_frame();
 }
 
-std::string today()
-{
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    return utc_date_of(static_cast<std::int64_t>(std::time(nullptr)), year, month, day) ? date_text(year, month, day)
-                                                                                           : "";
-}
 
 }
 
@@ -109,7 +101,7 @@ void show_records()
         const bool left = key == bound_key(control_left) || (key == -1 && (joypad_state(1) & pad_left));
         if ((right && !times_page) || (left && times_page)) {
             if (!times_read) {
-                best = read_best_times(today());
+                best = read_best_times(utc_date_text(static_cast<std::int64_t>(std::time(nullptr))));
                 times_read = true;
             }
             times_page = right;
