@@ -7,12 +7,14 @@
 #include "platform/sdl/test_hooks.h"
 #include "platform/sdl/window_state.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "sdl_test_support.h"
 
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -158,6 +160,50 @@ TEST_F(ScreenScale, RepeatedFramesAndTheChangeAfterThemAreShown)
             expect_window_shows_screen(scale, 480 * scale, 480 * scale);
         }
         EXPECT_EQ(read_screen()[10 * 480 + 200], 0x204060u);
+    }
+}
+
+TEST_F(ScreenScale, AFrameDrawnOtherwiseThanTheLastIsShownAndOneDrawnAlikeIsNot)
+{
+    // A frame drawn by the same draws as the last one shown is that picture and is not read
+    // back; each way of drawing another picture must still reach the window.
+    set_colour_key(255, 255, 255);
+    write_picture(folder + "/keyed.png", 40, 40, [](int x, int) { return x < 20 ? 0xFFFFFFu : 0x336699u; });
+    const int picture = load_picture((folder + "/keyed.png").c_str());
+    ASSERT_NE(picture, -1);
+    ASSERT_TRUE(open_text());
+    set_font_size(18);
+    const auto base = [&] {
+        clear_screen();
+        draw_picture(100, 100, picture, 1);
+        draw_text(10, 10, "ORVANDEL", make_colour(200, 100, 100));
+    };
+    const struct {
+        const char* change;
+        std::function<void()> draw;
+    } frames[] = {
+        {"the picture elsewhere", [&] { clear_screen(); draw_picture(101, 100, picture, 1); draw_text(10, 10, "ORVANDEL", make_colour(200, 100, 100)); }},
+        {"its key colour drawn", [&] { clear_screen(); draw_picture(100, 100, picture, 0); draw_text(10, 10, "ORVANDEL", make_colour(200, 100, 100)); }},
+        {"drawn over without a clear", [&] { draw_picture(300, 300, picture, 0); }},
+        // The text's texture made again, possibly where the old one was, with other letters.
+        {"other text after the texts were let go", [&] {
+             release_text_textures();
+             clear_screen();
+             draw_picture(100, 100, picture, 1);
+             draw_text(10, 10, "ORVANDEK", make_colour(200, 100, 100));
+         }},
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.change);
+        base();
+        present_frame();
+        base();
+        present_frame();
+        EXPECT_FALSE(last_frame_changed());
+        frame.draw();
+        present_frame();
+        EXPECT_TRUE(last_frame_changed());
+        expect_window_shows_screen(1, 480, 480);
     }
 }
 

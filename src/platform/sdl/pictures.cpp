@@ -124,6 +124,7 @@ SDL_Texture* texture_of(Sheet& sheet)
         return nullptr;
     // The surface carries its key, so the texture comes with the key colour see-through.
     sheet.texture = SDL_CreateTextureFromSurface(renderer, sheet.surface);
+    note_textures_changed();
     if (sheet.texture) {
         SDL_FreeSurface(sheet.surface);
         sheet.surface = nullptr;
@@ -140,6 +141,7 @@ void draw(Picture& picture, const SDL_Rect& target, int transparent)
     // Taken with the draw when it is queued, so one texture serves both ways.
     SDL_SetTextureBlendMode(texture, keyed ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderCopy(sdl_renderer(), texture, &picture.area, &target);
+    note_draw(texture, &picture.area, target);
 }
 
 }

@@ -239,6 +239,7 @@ bool full_screen() { return shown.window && in_full_screen(shown.window); }
 
 void make_screen()
 {
+    note_textures_changed();
     if (shown.screen)
         SDL_DestroyTexture(shown.screen);
     shown.screen = SDL_CreateTexture(shown.renderer, screen_format(), SDL_TEXTUREACCESS_TARGET, requested.width, requested.height);
@@ -283,7 +284,11 @@ void show_screen(bool again)
     for (const SDL_Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0)
             SDL_RenderFillRect(shown.renderer, &bar);
-    const WindowCopy copied = copy_into_window_surface(place, again);
+    // A frame drawn as the one shown last is that picture: nothing to read back or show.
+    const SDL_Surface* surface = shown.software_renderer ? SDL_GetWindowSurface(shown.window) : nullptr;
+    const bool repeats = !again && surface && whole_scale(place) && frame_repeats_shown(surface, place);
+    const WindowCopy copied = repeats ? WindowCopy::unchanged : copy_into_window_surface(place, again);
+    note_frame_shown(surface, place, copied != WindowCopy::not_done);
     if (copied == WindowCopy::not_done && (whole_scale(place) || place.w < requested.width || !copy_smoothed(place))) {
         // Scaled down, nearest pixels would drop whole strokes of the text; blended, every
         // stroke still shows.
@@ -325,6 +330,7 @@ void clear_screen()
         return;
     SDL_SetRenderDrawColor(shown.renderer, 0, 0, 0, 255);
     SDL_RenderClear(shown.renderer);
+    note_clear();
 }
 
 bool last_frame_changed() { return frame_changed; }

@@ -48,6 +48,19 @@ int joypad_count();
 // Bits of the connected pad at index (0 first), from SDL's last update.
 int joypad_bits(int index);
 
+// The draws that make the screen (frame_record.cpp), so that a frame repeating the one
+// shown last is known without reading it back. Every draw and clear of the screen is noted;
+// every texture made makes the next frame count as new (it may stand where one let go did).
+void note_clear();
+void note_draw(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to);
+void note_textures_changed();
+// Whether the draws since the last clear are those of the frame shown last, into the same
+// window surface at the same place.
+bool frame_repeats_shown(const SDL_Surface* surface, const SDL_Rect& place);
+// The frame drawn so far is now what the window shows; known false when the window got it
+// some other way than its surface.
+void note_frame_shown(const SDL_Surface* surface, const SDL_Rect& place, bool known);
+
 // Textures die with the renderer; pictures and texts make theirs again on demand.
 void release_picture_textures();
 void release_pictures();

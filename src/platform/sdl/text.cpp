@@ -64,6 +64,7 @@ const RenderedText* rendered_text(const char* text, Colour colour)
     ++rasterisations;
     RenderedText out;
     out.texture = SDL_CreateTextureFromSurface(sdl_renderer(), surface);
+    note_textures_changed();
     out.width = surface->w;
     out.height = surface->h;
     SDL_FreeSurface(surface);
@@ -135,6 +136,7 @@ void draw_text(int x, int y, const char* text, Colour colour, Colour)
     if (const RenderedText* r = rendered_text(text, colour)) {
         const SDL_Rect target{x, y, r->width, r->height};
         SDL_RenderCopy(sdl_renderer(), r->texture, nullptr, &target);
+        note_draw(r->texture, nullptr, target);
     }
 }
 
