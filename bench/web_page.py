@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Measures the packed page (./package.sh web) in headless Chromium on this machine:
-bytes sent gzip-compressed, load to the first title frame, maze frames per second and the
-browser's processor use while the maze runs and while a menu waits.
+bytes sent gzip-compressed, load to the first title frame, maze frames per second, the time
+from a key to the picture, and the browser's processor use while the maze runs and while a
+menu waits.
 
 /usr/bin/python3 bench/web_page.py [dist/web] [seconds]
-Goals: at most 1.2 MB, 1 s, at least 58 fps; a standing maze at most 12 % of one core,
+Goals: at most 1.2 MB, 1 s, at least 58 fps walking; a standing maze at most 12 % of one core,
 walking 18 %, a waiting menu 5 %.
 """
 import functools
@@ -19,14 +20,24 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from browser import Browser, Page, Server  # noqa: E402
 
 # Counts the frames that reach the canvas: the page hands over only those that changed.
-# Only the benchmark's browser has this; the page itself has nothing of it.
+# Also notes when each reaches it and when each key went down, for the time from a key to
+# the picture. Only the benchmark's browser has this; the page itself has nothing of it.
 COUNT_CHANGED = """
 window.orvandelChanged = 0;
+window.orvandelPuts = [];
+window.orvandelKeys = [];
 const put = CanvasRenderingContext2D.prototype.putImageData;
 CanvasRenderingContext2D.prototype.putImageData = function () {
   window.orvandelChanged++;
+  window.orvandelPuts.push(performance.now());
   return put.apply(this, arguments);
 };
+window.addEventListener('keydown', e => { if (!e.repeat) window.orvandelKeys.push(e.timeStamp); }, true);
+"""
+# Milliseconds from each key pressed since the given one to the first frame after it.
+KEY_TO_PICTURE = """
+const keys = window.orvandelKeys.slice(arguments[0]);
+return keys.map(k => { const p = window.orvandelPuts.find(t => t >= k); return p === undefined ? null : p - k; });
 """
 # The game's presented frames, counted by the web platform as each waits for its
 # animation frame, and the changed ones.
@@ -176,8 +187,21 @@ def main():
         page.press("Return", settle=0.5)
         page.press("Return", settle=2.5)
         fps, changed, cpu = measure(page, root, seconds)
-        print(f"maze, standing: {fps:.1f} frames/s  goal >= 58 ({changed:.1f} changed); "
+        # A maze still for half a second rests until input between its frames.
+        print(f"maze, standing: {fps:.1f} frames/s ({changed:.1f} changed); "
               f"browser {cpu:.1f} % of a core  goal <= 12 %")
+        # From a key to the picture, in a maze that has stood still a while (the page then
+        # rests until input) and with a key pressed while another was let go a moment ago.
+        for name, still in (("still", 0.8), ("just moved", 0.1)):
+            first = page.script("return window.orvandelKeys.length;")
+            for key in ["Right", "Down", "Left", "Up"] * 3:
+                time.sleep(still)
+                page.press(key, hold=0.1, settle=0)
+            time.sleep(0.3)
+            waits = sorted(page.script(KEY_TO_PICTURE, first))
+            shown = [w for w in waits if w is not None]
+            print(f"maze, {name}: key to picture {shown[len(shown) // 2]:.1f} ms median, {shown[-1]:.1f} ms at most "
+                  f"({len(shown)} of {len(waits)} keys showed)")
         # Walking into walls and along corridors: every step changes the frame.
         moves = iter(["Right", "Down", "Left", "Up"] * 1000)
         fps, changed, cpu = measure(page, root, seconds, lambda: page.press(next(moves), hold=0.3, settle=0))

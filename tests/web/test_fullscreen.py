@@ -33,10 +33,12 @@ def by_alt_enter(page):
 
 
 def frames_come(page):
+    """A still maze rests between frames until input, about ten a second; a stopped game
+    presents none."""
     before = page.script(STATE)["frames"]
-    time.sleep(0.3)
+    time.sleep(0.5)
     after = page.script(STATE)["frames"]
-    assert after > before + 5, f"the maze's frames stopped: {before} then {after} presented"
+    assert after >= before + 3, f"the maze's frames stopped: {before} then {after} presented"
 
 
 def keys_work(page):

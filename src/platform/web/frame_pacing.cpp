@@ -21,24 +21,73 @@ int pumps_since_yield = 0;
 
 // The display's frame, when the browser knows no other.
 constexpr double display_frame_ms = 1000.0 / 60;
+// How long a wait for input rests when nothing wakes it: short enough for what the page
+// does not announce (a window brought back, a file stored), long enough that a waiting
+// menu costs the processor next to nothing.
+constexpr int input_rest_ms = 100;
+// Frames in a row that changed nothing, with nothing held, before the frames rest until
+// input: half a second, longer than any count of frames the game keeps between a
+// player's moves, so a still maze behaves as before and only stops costing the processor.
+constexpr int still_frames_before_rest = 30;
+
+int still_frames = 0;
+// When the next frame is due, on the display's cadence.
+double due_ms = 0;
 
 // A frame that changed the canvas waits for the browser's next animation frame. One that
 // changed nothing (a maze with the walker standing) waits on a timer to when that frame
 // would come: animation frames asked for keep the browser drawing every one of them,
 // whether anything changed or not. A hidden page waits for animation frames all the same,
-// which do not come until it is shown. Also counts the frames, for anyone measuring the
-// page.
+// which do not come until it is shown.
 // clang-format off
 EM_ASYNC_JS(void, next_frame, (int changed, double wait_ms), {
-    Module['framesPresented'] = (Module['framesPresented'] || 0) + 1;
     if (changed || document.hidden)
         await new Promise(resolve => requestAnimationFrame(resolve));
     else
         await new Promise(resolve => setTimeout(resolve, wait_ms));
 });
+
+// Resolves on the page's next key, click, touch or change of focus, or after ms. Gamepads
+// announce no presses, so while one is connected it is polled at the display's rate. The
+// wake-up waits for the event's own handlers, SDL's among them, to have seen it.
+EM_ASYNC_JS(void, rest_until_input, (int ms), {
+    const pads = navigator.getGamepads ? Array.from(navigator.getGamepads()) : [];
+    if (pads.some(function (pad) { return pad; }))
+        ms = Math.min(ms, 16);
+    const types = ['keydown', 'keyup', 'pointerdown', 'pointerup', 'pointercancel', 'mousedown', 'mouseup',
+                   'touchstart', 'touchend', 'focus', 'blur', 'gamepadconnected'];
+    await new Promise(function (resolve) {
+        let timer;
+        const wake = function () {
+            clearTimeout(timer);
+            types.forEach(function (type) { window.removeEventListener(type, wake, true); });
+            document.removeEventListener('visibilitychange', wake, true);
+            setTimeout(resolve, 0);
+        };
+        types.forEach(function (type) { window.addEventListener(type, wake, true); });
+        document.addEventListener('visibilitychange', wake, true);
+        timer = setTimeout(wake, ms);
+    });
+});
 // clang-format on
 
-double last_frame_ms = 0;
+EM_JS(int, page_hidden, (), { return document.hidden ? 1 : 0; });
+
+// Counts the frames, for anyone measuring the page.
+EM_JS(void, count_frame, (), { Module['framesPresented'] = (Module['framesPresented'] || 0) + 1; });
+// clang-format on
+
+// Whether a key or mouse button is down (the page's touch controls press keys): a frame
+// then may change at any moment and is never rested.
+bool anything_held()
+{
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&count);
+    for (int i = 0; i < count; ++i)
+        if (keys[i])
+            return true;
+    return SDL_GetMouseState(nullptr, nullptr) != 0;
+}
 
 }
 
@@ -48,15 +97,38 @@ void page_has_run()
     pumps_since_yield = 0;
 }
 
-void restart_frame_pacing() { page_has_run(); }
+void restart_frame_pacing()
+{
+    still_frames = 0;
+    due_ms = emscripten_get_now();
+    page_has_run();
+}
 
-// The browser shows the canvas at its own refresh; a hidden page waits here until shown.
+// The browser shows the canvas at its own refresh; a hidden page waits here until shown. A
+// frame that has stood still for a while, with nothing held, waits for input instead: the
+// player's next key wakes it at once, sooner than the next frame would have come.
 void wait_for_next_frame(bool)
 {
+    count_frame();
+    const bool changed = last_frame_changed();
+    still_frames = changed || anything_held() ? 0 : still_frames + 1;
+    if (still_frames > still_frames_before_rest && !page_hidden()) {
+        rest_until_input(input_rest_ms);
+    } else {
+        due_ms += display_frame_ms;
+        const double now = emscripten_get_now();
+        next_frame(changed ? 1 : 0, due_ms > now ? due_ms - now : 0);
+    }
+    // Behind by more than a frame (a rest, a busy page): the cadence starts afresh.
     const double now = emscripten_get_now();
-    const double due = last_frame_ms + display_frame_ms;
-    next_frame(last_frame_changed() ? 1 : 0, due > now ? due - now : 0);
-    last_frame_ms = emscripten_get_now();
+    if (now - due_ms > display_frame_ms)
+        due_ms = now;
+    page_has_run();
+}
+
+void rest_for_input()
+{
+    rest_until_input(input_rest_ms);
     page_has_run();
 }
 
