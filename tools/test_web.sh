@@ -7,5 +7,9 @@ cd "$(dirname "$0")/.."
 # The pages are compared with the desktop game under Xvfb, so its build and desktop too.
 tools/deps/test.sh
 ./package.sh web
+# The licences of what the page carries built in, as the Windows zip has them.
+for f in libsdl2 libsdl2-image libsdl2-ttf freetype harfbuzz libstb emscripten; do
+  [ -s "dist/web/licenses/$f.copyright" ] || { echo "the page lacks licenses/$f.copyright or it is empty" >&2; exit 1; }
+done
 tools/native_assets.sh orvandel
 ctest --preset web

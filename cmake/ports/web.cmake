@@ -102,7 +102,8 @@ function(port_game target)
 
   # The page around it, its title carrying the version, and what fits, plays by touch and
   # goes full screen around the canvas; the face's licence beside the files a player
-  # downloads.
+  # downloads, and those of the libraries, stb's decoder and Emscripten's runtime, which
+  # the game carries built in.
   configure_file(${WEB_SRC}/page/index.html ${WEB_DIR}/index.html @ONLY)
   configure_file(${WEB_SRC}/page/page.js ${WEB_DIR}/page.js COPYONLY)
   # Installable: the manifest with the gem drawn large, and the offline copy's worker,
@@ -117,6 +118,10 @@ function(port_game target)
       ${ORVANDEL_WEB_ASSETS}/page_icons/orvandel_512.png ${WEB_DIR}/icons
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
     COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LICENCE} ${FONT_NOTE} ${WEB_DIR}/fonts
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/licenses
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${ORVANDEL_WEB_DEPS}/licenses ${WEB_DIR}/licenses
+    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/libstb-dev/copyright ${WEB_DIR}/licenses/libstb.copyright
+    COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/emscripten/copyright ${WEB_DIR}/licenses/emscripten.copyright
     VERBATIM)
 endfunction()
 
