@@ -96,7 +96,9 @@ function(port_game target)
     -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -lidbfs.js
     "-sASYNCIFY_ADD=[\"run_maze*\",\"run_pause_menu*\"]"
     # Optimised for size when linked: the page is downloaded and compiled at every visit.
-    -Oz
+    # -Os and not -Oz, which would also link Emscripten's C library with memcpy and memset
+    # copying byte by byte (a tenth of the start-up went on clearing new surfaces).
+    -Os
     --pre-js ${WEB_SRC}/page/pre.js
     --preload-file ${STAGE}@/)
 

@@ -22,6 +22,11 @@ struct RenderedText {
 
 std::string face_file;
 int face_index = 0;
+// A small face (the page's cut one) is read whole once: in a page each seek and read of the
+// file, for every table and glyph, is a call out to the browser's side. A system's face of
+// several megabytes stays in its file.
+constexpr std::size_t face_read_whole_limit = 1 << 20;
+std::string face_bytes;
 bool text_ready = false;
 int font_size = 18;
 std::map<int, TTF_Font*> fonts;  // by size
@@ -36,7 +41,10 @@ TTF_Font* current_font()
     auto found = fonts.find(font_size);
     if (found != fonts.end())
         return found->second;
-    TTF_Font* font = TTF_OpenFontIndex(face_file.c_str(), font_size, face_index);
+    TTF_Font* font = face_bytes.empty()
+            ? TTF_OpenFontIndex(face_file.c_str(), font_size, face_index)
+            : TTF_OpenFontIndexRW(SDL_RWFromConstMem(face_bytes.data(), static_cast<int>(face_bytes.size())), 1,
+                                  font_size, face_index);
     if (font) {
         // Bold stands in for the weight 600 the game was drawn with: dense kanji stay legible.
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);
@@ -96,6 +104,7 @@ bool open_text()
         return true;
     if (!find_face(face_file, face_index))
         return false;
+    read_regular_file(face_file.c_str(), face_read_whole_limit, face_bytes);
     if (TTF_Init() != 0)
         return false;
     text_ready = true;
@@ -116,6 +125,8 @@ void release_text()
         if (entry.second)
             TTF_CloseFont(entry.second);
     fonts.clear();
+    face_bytes.clear();
+    face_bytes.shrink_to_fit();
     if (text_ready)
         TTF_Quit();
     text_ready = false;
