@@ -14,13 +14,14 @@ sources=(libsdl2 libsdl2-image libsdl2-ttf freetype harfbuzz)
 # haptics, sensors, power or locale, which the page asks the browser for itself.
 sdl_flags+=(-DSDL_AUDIO=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF
   -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF)
-# The game's pictures are PNG, JPEG and BMP.
+# The game's pictures are PNG, JPEG and BMP, all decoded at start-up: at -O2, since -Oz
+# made decoding the three JPEGs a tenth of the time to the title.
 image_flags=(-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEPS_SHARED=OFF
   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF
   -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF
   -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF
   -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-  "-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG")
+  "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG")
 mixer_flags=()
 # Text is drawn once and kept, so the face's libraries are built small. The game's face
 # is TrueType with no kerning or positioning tables and is set horizontally: HarfBuzz
