@@ -1,6 +1,6 @@
-// The browser's pacing: a frame waits for the page's next animation frame, and a pump
-// that has not let the browser run for a while yields to it, since a page only receives
-// its keys, pads and timers while the game's code is not running.
+// The browser's pacing: a frame waits for the page's next animation frame (a still one for
+// input), and a pump that has not let the browser run for a while yields to it, since a
+// page only receives its keys, pads and timers while the game's code is not running.
 #include "platform/sdl/sdl_platform.h"
 #include "platform/time.h"
 #include "platform/web/web_platform.h"
@@ -69,7 +69,6 @@ EM_ASYNC_JS(void, rest_until_input, (int ms), {
         timer = setTimeout(wake, ms);
     });
 });
-// clang-format on
 
 EM_JS(int, page_hidden, (), { return document.hidden ? 1 : 0; });
 
