@@ -16,8 +16,11 @@ wine=$PWD/tools/wine/run.sh
 unpacked=$(mktemp -d)
 trap '"$wine" wineserver -k >/dev/null 2>&1 || true; rm -rf "$unpacked"' EXIT
 # A server still ending from an earlier run is waited for; one kept running (-p) never
-# ends, and is used as it is.
+# ends, and is used as it is. The prefix's folder must exist for the server to start: on
+# a new machine it would not, and each e2e test would start and kill a server of its own
+# while other tests' programs were connected to it.
 timeout 30 "$wine" wineserver -w || true
+mkdir -p "$("$wine" prefix)"
 "$wine" wineserver -p >/dev/null 2>&1 || true
 "$wine" wineboot --init >/dev/null 2>&1
 
