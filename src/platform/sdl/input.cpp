@@ -27,7 +27,8 @@ bool mouse_in_window()
     return mouse_x >= 0 && mouse_y >= 0 && window_to_screen(mouse_x, mouse_y, x, y);
 }
 
-// The first input held: a scan code, -1 for a joypad or the mouse, 0 for none.
+}
+
 int input_held()
 {
     for (int code = 0; code < key_count; ++code)
@@ -40,6 +41,8 @@ int input_held()
         return -1;
     return 0;
 }
+
+namespace {
 
 // What a wait has seen of the events so far, in the order they came: a press counts once
 // nothing was held, even when its release came in the same pump and held[] no longer

@@ -76,18 +76,6 @@ EM_JS(int, page_hidden, (), { return document.hidden ? 1 : 0; });
 EM_JS(void, count_frame, (), { Module['framesPresented'] = (Module['framesPresented'] || 0) + 1; });
 // clang-format on
 
-// Whether a key or mouse button is down (the page's touch controls press keys): a frame
-// then may change at any moment and is never rested.
-bool anything_held()
-{
-    int count = 0;
-    const Uint8* keys = SDL_GetKeyboardState(&count);
-    for (int i = 0; i < count; ++i)
-        if (keys[i])
-            return true;
-    return SDL_GetMouseState(nullptr, nullptr) != 0;
-}
-
 }
 
 void page_has_run()
@@ -110,7 +98,9 @@ void wait_for_next_frame(bool)
 {
     count_frame();
     const bool changed = last_frame_changed();
-    still_frames = changed || anything_held() ? 0 : still_frames + 1;
+    // A key, button or pad held (the touch controls press keys) may change the frame at any
+    // moment.
+    still_frames = changed || input_held() != 0 ? 0 : still_frames + 1;
     if (still_frames > still_frames_before_rest && !page_hidden()) {
         rest_until_input(input_rest_ms);
     } else {
