@@ -1,6 +1,8 @@
 // Runs inside the game's module before main: the records and the settings come from
 // IndexedDB before the game's first read, and the page learns the face for its end screen.
-Module['preRun'] = (Module['preRun'] || []).concat([function () {
+// They are asked for as soon as the module's file system exists, while the game's code is
+// still compiling: the browser's first look into its storage takes a while.
+Module['preInit'] = (Module['preInit'] || []).concat([function () {
   // SDL would yield inside its own present and delay, through calls that cannot unwind
   // here; the platform yields for it (web/frame_pacing.cpp, web/time.cpp).
   ENV['SDL_EMSCRIPTEN_ASYNCIFY'] = '0';
