@@ -32,14 +32,16 @@ patch_sources() {
 }
 build_more() { build googletest /usr/src/googletest "${gtest_flags[@]}"; }
 
-# The cache's key, as it has always been written for this target.
+# The cache's key. The toolchain file counts by its content, not by where the clone is, so
+# every clone on the machine shares one build of the libraries.
 target_key() {
   local key="windows $(echo $1)"
   local p
   for p in googletest g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev; do
     key+=" $p=$(dpkg-query -W -f='${Version}' "$p")"
   done
-  key+=" ${common[*]} ${sdl_flags[*]} ${freetype_flags[*]} ${harfbuzz_flags[*]} ${image_flags[*]} ${mixer_flags[*]}"
+  local flags="${common[*]}"
+  key+=" ${flags//"$repo"/REPO} ${sdl_flags[*]} ${freetype_flags[*]} ${harfbuzz_flags[*]} ${image_flags[*]} ${mixer_flags[*]}"
   key+=" ${ttf_flags[*]} ${gtest_flags[*]} $(sha256sum < "$repo/cmake/mingw-w64.cmake")"
   echo "$key"
 }
