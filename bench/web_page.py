@@ -2,7 +2,8 @@
 """Measures the packed page (./package.sh web) in headless Chromium on this machine:
 bytes sent gzip-compressed, load to the first title frame, maze frames per second, the time
 from a key to the picture, and the browser's processor use while the maze runs and while a
-menu waits.
+menu waits (from 15 s after the title, when the start is over; the seconds before are shown
+apart).
 
 /usr/bin/python3 bench/web_page.py [dist/web] [seconds]
 Goals: at most 1.2 MB, 1 s, at least 58 fps walking; a standing maze at most 12 % of one core,
@@ -172,7 +173,13 @@ def main():
         print(f"load to first title frame: {title_ms / 1000:.2f} s  goal <= 1 s")
 
         root = browser.driver.service.process.pid
-        time.sleep(1)
+        # The seconds after the title still carry the start: the title's own first frames,
+        # and work the browser does once in the background some seconds after a page's
+        # code has run (seen here: about a quarter of a second of a worker thread's time,
+        # 10 to 12 s after the title). A menu that waits is measured once that is over.
+        fps, changed, cpu = measure(page, root, seconds)
+        print(f"title menu, the first {seconds:.0f} s after the title: browser {cpu:.1f} % of a core")
+        time.sleep(max(0.0, 15 - seconds))
         fps, changed, cpu = measure(page, root, seconds)
         print(f"title menu waiting: {fps:.1f} frames/s, browser {cpu:.1f} % of a core  goal <= 5 %")
 
