@@ -2,8 +2,8 @@
 """Measures the packed page (./package.sh web) in headless Chromium on this machine:
 bytes sent gzip-compressed, load to the first title frame, maze frames per second, the time
 from a key to the picture, and the browser's processor use while the maze runs and while a
-menu waits (from 15 s after the title, when the start is over; the seconds before are shown
-apart).
+menu waits (from 15 s after the title, and from 5 s after the maze opens, when the start
+is over; the seconds before are shown apart).
 
 /usr/bin/python3 bench/web_page.py [dist/web] [seconds]
 Goals: at most 1.2 MB, 1 s, at least 58 fps walking; a standing maze at most 12 % of one core,
@@ -192,7 +192,12 @@ def main():
 
         page.press("Down")
         page.press("Return", settle=0.5)
-        page.press("Return", settle=2.5)
+        page.press("Return", settle=0)
+        # The first maze's first seconds carry work the browser does once on the maze's
+        # code (seen here: over half a second of a worker thread's time, 0 to 2 s after
+        # it opened, longer on a busy machine); a standing maze is measured after them.
+        fps, changed, cpu = measure(page, root, 5)
+        print(f"maze, the first 5 s after it opens: browser {cpu:.1f} % of a core")
         fps, changed, cpu = measure(page, root, seconds)
         # A maze still for half a second rests until input between its frames.
         print(f"maze, standing: {fps:.1f} frames/s ({changed:.1f} changed); "
