@@ -9,7 +9,8 @@
 
 namespace {
 
-// Far more than the few lines we write: anything bigger is not ours and is left alone.
+// Far more than the few lines we write: only the whole lines within it are read, and a
+// file that goes on past it is not ours to rewrite.
 constexpr std::size_t largest_file = 64 * 1024;
 // Lines told about at start-up; a file of garbage is not copied to stderr whole.
 constexpr std::size_t most_told = 10;
@@ -188,9 +189,16 @@ std::string read_file(SettingsFile& file)
         return "there is no config folder (set HOME or XDG_CONFIG_HOME)";
     file.path += "/settings.txt";
     std::string bytes;
+    bool cut = false;
     int error = 0;
-    if (read_regular_file(file.path.c_str(), largest_file, bytes, &error) || error == ENOENT) {
+    if (read_regular_file_start(file.path.c_str(), largest_file, bytes, cut, &error) || error == ENOENT) {
         file.text = settings_file_text(bytes, &file.bom);
+        if (cut) {
+            // The line the bound falls in is left out whole: "scale=12" must not read as 1.
+            const std::size_t last_end = file.text.rfind('\n');
+            file.text.erase(last_end == std::string::npos ? 0 : last_end + 1);
+            file.whole = false;
+        }
         return "";
     }
     file.readable = false;
@@ -291,6 +299,9 @@ Settings load_settings()
         std::fprintf(stderr, "orvandel: %s, %s ignored\n", file.path.c_str(), ignored[i].c_str());
     if (ignored.size() > most_told)
         std::fprintf(stderr, "orvandel: %s, %zu more lines ignored\n", file.path.c_str(), ignored.size() - most_told);
+    if (!file.whole)
+        std::fprintf(stderr, "orvandel: %s, lines from %zu on ignored (past the first %zu KB)\n", file.path.c_str(),
+                     lines_of(file.text).size() + 1, largest_file / 1024);
     return settings;
 }
 
@@ -301,7 +312,11 @@ bool save_setting_change(const Settings& before, const Settings& after)
     // Read again: what the player wrote into the file meanwhile stays.
     SettingsFile file;
     std::string why = read_file(file);
-    if (why.empty()) {
+    if (why.empty() && !file.whole) {
+        // Rewritten from its first part it would lose the rest, and a line added at its end
+        // would never be read: it stays as the player made it.
+        why = file.path + " is longer than " + std::to_string(largest_file / 1024) + " KB, so it is left as it is";
+    } else if (why.empty()) {
         const std::string text = (file.bom ? "\xef\xbb\xbf" : "") + settings_text(file.text, before, after);
         int error = 0;
         if (replace_file(file.path.c_str(), text.data(), text.size(), &error))

@@ -36,13 +36,15 @@ struct Settings {
 bool same_settings(const Settings& a, const Settings& b);
 
 // The file as found: where it is ("" when the player has no config folder), its text as
-// UTF-8, whether it began with a byte-order mark, and whether it could be read (a missing
-// file reads as empty).
+// UTF-8, whether it began with a byte-order mark, whether it could be read (a missing file
+// reads as empty), and whether the text is all of it (a file longer than the bound gives
+// only its whole lines within it).
 struct SettingsFile {
     std::string path;
     std::string text;
     bool bom = false;
     bool readable = true;
+    bool whole = true;
 };
 
 // A file's bytes as UTF-8 text: UTF-8 with or without a byte-order mark, or UTF-16 (either
@@ -54,11 +56,12 @@ Settings parse_settings(const std::string& text, std::vector<std::string>* ignor
 // The text with the lines of each setting that differs between before and after carrying
 // after's value (added at the end when it has none); every other byte stays as it was.
 std::string settings_text(const std::string& text, const Settings& before, const Settings& after);
-// Reads the player's settings file; one that cannot be read (a pipe, a folder, one far too
-// big) is ignored, saying so on stderr, and reads as empty.
+// Reads the player's settings file; one that cannot be read (a pipe, a folder) is ignored,
+// saying so on stderr, and reads as empty. Of one far too long only the first part is read.
 SettingsFile read_settings_file();
 // The player's settings from the file, saying on stderr what in it was ignored and why.
 Settings load_settings();
 // Saves the player's change from before to after: re-reads the file and rewrites only the
-// changed settings' lines, through a link, atomically; false (said on stderr) when not saved.
+// changed settings' lines, through a link, atomically; false (said on stderr) when not saved,
+// as for a file longer than what is read of it, which is never cut down.
 bool save_setting_change(const Settings& before, const Settings& after);

@@ -77,6 +77,29 @@ bool read_regular_file(const char* path, std::size_t limit, std::string& bytes, 
     return true;
 }
 
+bool read_regular_file_start(const char* path, std::size_t limit, std::string& bytes, bool& cut, int* error)
+{
+    bytes.clear();
+    cut = false;
+    std::FILE* file = open_regular_file(path, error);
+    if (!file)
+        return false;
+    // One byte past the bound tells whether the file goes on; what lies further is never read.
+    bytes.resize(limit + 1);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    const int failure = std::ferror(file) ? (errno ? errno : EIO) : 0;
+    std::fclose(file);
+    if (failure) {
+        bytes.clear();
+        set_error(error, failure);
+        return false;
+    }
+    cut = bytes.size() > limit;
+    if (cut)
+        bytes.resize(limit);
+    return true;
+}
+
 std::string file_error_text(int error)
 {
     if (error == EINVAL)

@@ -22,6 +22,11 @@ std::FILE* open_regular_file(const char* path, int* error = nullptr);
 // The whole of a regular file of at most limit bytes, read as open_regular_file opens it:
 // false, bytes empty and *error set (EFBIG when it is larger) when it cannot be had.
 bool read_regular_file(const char* path, std::size_t limit, std::string& bytes, int* error = nullptr);
+// The first limit bytes of a regular file, or the whole when it is shorter, read as
+// open_regular_file opens it; cut tells whether the file goes on past them. False, bytes
+// empty and *error set when it cannot be read.
+bool read_regular_file_start(const char* path, std::size_t limit, std::string& bytes, bool& cut,
+                             int* error = nullptr);
 // Puts exactly these bytes at path or leaves what was there untouched: a new file in the
 // target's folder, synced, renamed over the old one. A link is written through: its target
 // is replaced and the link stays; a file that was there keeps its permissions. False when

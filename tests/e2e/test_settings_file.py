@@ -1,6 +1,6 @@
 """Something other than a settings file at settings.txt (a named pipe, a folder, a sparse
-file of 1 GB): the game starts at once with the defaults, says the file is ignored, and
-leaves it as it was when it quits. A player's own file, linked, private, with a byte-order
+file of 1 GB of which only the first 64 KB are read, no line in them ended): the game starts
+at once with the defaults, says what it ignored, and leaves it as it was when it quits. A player's own file, linked, private, with a byte-order
 mark, a scale too big for this screen and a bad line: read, told, and left alone until the
 player changes something, which is then the one line written, through the link."""
 import os
@@ -45,7 +45,8 @@ def settings_folder(desktop):
 def test(desktop, game_dir):
     folder = settings_folder(desktop)
     path = os.path.join(folder, "settings.txt")
-    for name, make in (("a named pipe", make_pipe), ("a folder", make_folder), ("a 1 GB sparse file", make_huge)):
+    for name, make, ignored in (("a named pipe", make_pipe, " ignored"), ("a folder", make_folder, " ignored"),
+                                ("a 1 GB sparse file", make_huge, ", lines from 1 on ignored (past the first 64 KB)")):
         # Wine's pipes are no files in a folder.
         if make is make_pipe and desktop.wine:
             log(f"skipped {name}: Windows has no named pipes in folders")
@@ -66,7 +67,7 @@ def test(desktop, game_dir):
         assert code == 0, f"with {name} closing the window exits {code}, not 0: {errors}"
         # Wine names the folder its own way; the file's name is enough there.
         named = "settings.txt" if desktop.wine else path
-        assert f"orvandel: {named} ignored" in errors, f"with {name} stderr does not say it is ignored: {errors}"
+        assert f"orvandel: {named}{ignored}" in errors, f"with {name} stderr does not say it is ignored: {errors}"
         assert what_stands(path) == before, f"{name} was changed: {before} then {what_stands(path)}"
         assert sorted(os.listdir(folder)) == names, f"left beside it: {sorted(os.listdir(folder))}"
         log(f"{name}: the title after {took:.2f} s, {errors.splitlines()[0]!r}, left as it was")

@@ -254,7 +254,7 @@ TEST_F(SettingsFileTest, MissingGarbageUnreadableOrUnwritableMeanDefaultsAndNoth
         {"unwritable folder", nullptr, 0600, 0500, false, false, {}, false, "", "could not be written"},
         {"unwritable file", "scale=3\n", 0400, 0700, false, false, {3, 0, "auto"}, false, "", "could not be written"},
         {"a folder in its place", nullptr, 0600, 0700, true, false, {}, false, "", "could not be read"},
-        {"far too big to be ours", nullptr, 0600, 0700, false, true, {}, false, "", "could not be read"},
+        {"far too big to be ours", nullptr, 0600, 0700, false, true, {}, false, "", "is longer than 64 KB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,8 +325,6 @@ TEST_F(SettingsFileTest, WhatIsNoSettingsFileIsIgnoredAndLeftAlone)
         {"missing", [](const std::string&) {}, 0, "", chosen_text, false},
         {"a named pipe", make_named_pipe, EINVAL, "", "", true},
         {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, EISDIR, "", "", false},
-        {"one byte past the bound", [](const std::string& p) { put_file(p, std::string(bound + 1, '#')); }, EFBIG,
-         "", "", false},
         {"at the bound", [&](const std::string& p) { put_file(p, at_bound); }, 0, at_bound,
          "scale=2\n" + std::string(bound - 8, '#') + "\nfullscreen=1\nlanguage=en\n", false},
     };
@@ -359,6 +357,52 @@ TEST_F(SettingsFileTest, WhatIsNoSettingsFileIsIgnoredAndLeftAlone)
         ::testing::internal::GetCapturedStderr();
         EXPECT_FALSE(watchdog.stop()) << "blocked on the pipe when saving";
         EXPECT_EQ(file_bytes(path), c.after.empty() ? before : c.after);
+        EXPECT_EQ(folder_names(config), std::vector<std::string>{"settings.txt"}) << "no temporary file left behind";
+    }
+}
+
+// A file longer than the bound gives the whole lines within it, says that the rest was
+// ignored, and is never rewritten: from its first part it would be cut down.
+TEST_F(SettingsFileTest, AFileLongerThanTheBoundGivesItsWholeLinesAndIsLeftWhole)
+{
+    const std::size_t bound = 64 * 1024;
+    // A comment line that makes what comes before it n bytes long.
+    const auto filler = [](std::size_t before, std::size_t n) { return "#" + std::string(n - before - 2, 'x') + "\n"; };
+    const std::string head = "scale=3\nmusic_volume=4\n";
+    // The bound falls inside "scale=12", which must not read as scale=1.
+    const std::string across = head + filler(head.size(), bound - 7) + "scale=12\nfullscreen=1\n";
+    std::u16string wide = u"scale=2\r\n#";
+    wide += std::u16string(40000, u'x');
+    wide += u"\r\nfullscreen=1\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        Settings read;
+        const char* said;
+    } cases[] = {
+        {"a line across the bound", across, with(Settings{3}, &Settings::music_volume, 4), "lines from 4 on"},
+        {"UTF-16, its second line across the bound", utf16(wide, false), Settings{2}, "lines from 2 on"},
+        {"one byte past the bound, no line ended", std::string(bound + 1, '#'), Settings{}, "lines from 1 on"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.bytes.size(), bound);
+        put_file(path, c.bytes);
+        ::testing::internal::CaptureStderr();
+        const Settings read = load_settings();
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(same(read, c.read)) << shown(read);
+        EXPECT_NE(said.find("orvandel: " + path + ", " + c.said + " ignored (past the first 64 KB)\n"), std::string::npos)
+            << said;
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(save_setting_change(read, with_language(read, "en")));
+        said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("orvandel: settings not saved, " + path + " is longer than 64 KB, so it is left as it is: "
+                            "language=en"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(file_bytes(path), c.bytes);
         EXPECT_EQ(folder_names(config), std::vector<std::string>{"settings.txt"}) << "no temporary file left behind";
     }
 }
