@@ -1,5 +1,7 @@
 """A hostile machine, met by the built game: no display, no Japanese font, a named pipe for
-a record and a folder for the music. The game ends at once saying why, or plays on."""
+a record and a folder for the music, a limit on the size of files. The game ends at once
+saying why, or plays on."""
+import errno
 import os
 import subprocess
 import sys
@@ -7,7 +9,7 @@ import tempfile
 import time
 
 from harness import TITLE, Game, log, main
-from test_journey import Pictures, courses_on, records_shown, shows_walker, title_on, wait_for
+from test_journey import Pictures, courses_on, records_shown, shows_walker, title_on, wait_for, walk_to_goal
 
 
 def one_line(errors, what):
@@ -124,10 +126,54 @@ def pipe_and_folder(desktop, game_dir):
     log("closed: exit 0, the pipe left alone")
 
 
+def file_size_limit(desktop, game_dir):
+    """Run with files limited to one byte (ulimit -f): the clear's record cannot be written.
+    The game is not ended by the system's signal for that: it shows the congratulation,
+    says on stderr why the clear was not recorded, leaves no temporary file and quits as
+    always."""
+    work = tempfile.mkdtemp(prefix="orvandel-e2e-")
+    for part in ("graphics", "sounds"):
+        os.symlink(os.path.join(game_dir, part), os.path.join(work, part))
+    pictures = Pictures(game_dir)
+    game = Game(desktop, game_dir, work=work,
+                command=["prlimit", "--fsize=1", "--", os.path.join(game_dir, "orvandel")])
+    try:
+        game.wait_for_window()
+        wait_for(game, "title", title_on(0))
+        game.press("Down")
+        game.press("Return", settle=0)
+        wait_for(game, "course selection", courses_on(0))
+        game.press("Return", settle=0)
+        wait_for(game, "maze", lambda shot: shows_walker(shot, pictures))
+        try:
+            walk_to_goal(game, pictures)
+            wait_for(game, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)
+        except Exception:
+            # A window gone mid-screenshot is the game's end, not the harness's fault.
+            time.sleep(0.5)
+            assert game.process.poll() is None, f"the game ended at the goal with {game.process.returncode}"
+            raise
+        time.sleep(0.5)
+        game.screenshot("/tmp/orvandel-e2e-file-size-limit.png")
+        game.press("Return", settle=0)
+        wait_for(game, "title after the clear", title_on(1))
+        game.close_window()
+        code = game.wait_exit(10)
+    finally:
+        game.kill()
+    errors = game.process.stderr.read().decode(errors="replace")
+    assert code == 0, f"under a file size limit closing the window exits {code}, not 0: {errors}"
+    assert "the clear was not recorded" in errors and os.strerror(errno.EFBIG) in errors, f"stderr: {errors!r}"
+    left = [os.path.join(top, name) for top, _, names in os.walk(work) for name in names if name.endswith(".tmp")]
+    assert not left, f"temporary files left behind: {left}"
+    log("files limited to one byte: the clear said not recorded (EFBIG), no temporary file, exit 0")
+
+
 def test(desktop, game_dir):
     no_display(desktop, game_dir)
     no_font(desktop, game_dir)
     pipe_and_folder(desktop, game_dir)
+    file_size_limit(desktop, game_dir)
 
 
 if __name__ == "__main__":

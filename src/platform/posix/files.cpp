@@ -3,6 +3,7 @@
 #include "platform/system_files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -95,6 +96,10 @@ bool link_target(const std::string& path, std::string& target)
 }
 
 }
+
+// POSIX: past RLIMIT_FSIZE a write raises SIGXFSZ, which ends the program by default and
+// leaves the temporary file behind; ignored, the write fails with EFBIG instead.
+void let_oversized_writes_fail() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void make_folder(const char* path) { ::mkdir(file_path(path).c_str(), 0777); }
 

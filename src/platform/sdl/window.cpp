@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/test_hooks.h"
 #include "platform/sdl/window_state.h"
@@ -269,6 +270,8 @@ int initialise_platform()
 {
     if (shown.initialised)
         return 0;
+    // The lock's id is the first thing written.
+    let_oversized_writes_fail();
     if (!take_instance_lock()) {
         std::fprintf(stderr, "orvandel: another copy is already running\n");
         return -1;

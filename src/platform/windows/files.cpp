@@ -163,6 +163,9 @@ std::FILE* open_regular_file(const char* path, int* error)
     return stream;
 }
 
+// Windows has no signal for a file grown past a limit: such a write simply fails.
+void let_oversized_writes_fail() { }
+
 bool open_file_size(std::FILE* file, unsigned long long& size)
 {
     LARGE_INTEGER bytes;
