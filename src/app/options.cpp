@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -22,6 +23,10 @@ struct Option {
 };
 
 const char* chosen_language = nullptr;
+// The maze an earlier option asked for ("" for none), and that option as typed: options
+// that ask for two different mazes leave no way to tell which one the player meant.
+std::string maze_asked;
+std::string maze_asked_by;
 
 int show_usage(const char*, std::FILE* out, std::FILE*);
 int show_version(const char*, std::FILE* out, std::FILE*);
@@ -71,20 +76,44 @@ int choose_language_option(const char* code, std::FILE*, std::FILE* err)
     return options_start_game;
 }
 
+// options_start_game when maze is the first maze asked for or the same again; else the
+// usage on err and 2, as for any other wrong arguments.
+int ask_for_one_maze(const std::string& maze, const std::string& asked_by, std::FILE* err)
+{
+    if (maze_asked.empty() || maze_asked == maze) {
+        maze_asked = maze;
+        maze_asked_by = asked_by;
+        return options_start_game;
+    }
+    std::fprintf(err, "orvandel: '%s' and '%s' ask for two different mazes\n", maze_asked_by.c_str(),
+                 asked_by.c_str());
+    show_usage(nullptr, err, err);
+    return 2;
+}
+
 int play_code_option(const char* code, std::FILE*, std::FILE* err)
 {
     // A code that is no maze's is said and changes nothing: the game starts as always.
     std::int32_t course = 0;
     std::uint32_t seed = 0;
-    if (read_maze_code(code, course, seed))
+    const bool known = read_maze_code(code, course, seed);
+    const std::string maze = known ? "code " + std::to_string(course) + " " + std::to_string(seed)
+                                   : std::string("no maze ") + code;
+    const int refused = ask_for_one_maze(maze, std::string("--maze ") + code, err);
+    if (refused != options_start_game)
+        return refused;
+    if (known)
         asked_maze = MazeChoice{MazeKind::code, course, seed, ""};
     else
         std::fprintf(err, "orvandel: '%s' is no maze's code (six letters and digits, as B7K-2QF)\n", code);
     return options_start_game;
 }
 
-int play_daily_option(const char*, std::FILE*, std::FILE*)
+int play_daily_option(const char*, std::FILE*, std::FILE* err)
 {
+    const int refused = ask_for_one_maze("daily", "--daily", err);
+    if (refused != options_start_game)
+        return refused;
     ask_for_daily_maze(-1, static_cast<std::int64_t>(std::time(nullptr)));
     return options_start_game;
 }
@@ -111,6 +140,7 @@ int refuse(std::FILE* err, const char* what, const char* argument)
 
 int handle_options(int argc, char** argv, std::FILE* out, std::FILE* err)
 {
+    maze_asked.clear();
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         // "--name=value" as well as "--name value".

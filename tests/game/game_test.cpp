@@ -1,5 +1,8 @@
 #include "app/game.h"
 #include "app/menu_state.h"
+#include "app/options.h"
+#include "core/maze_choice.h"
+#include "core/maze_code.h"
 #include "core/quit.h"
 #include "core/language.h"
 #include "fake_platform.h"
@@ -7,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -302,4 +306,82 @@ TEST_F(Game, OnlyAScaleNamedInTheSettingsIsAskedFor)
     std::filesystem::remove_all(config);
 }
 
+}
+
+namespace {
+
+// A file to stand for stdout or stderr, in the temporary folder (tmpfile() wants to write
+// into the drive's root on Windows).
+std::filesystem::path scratch_path(const char* name)
+{
+    return std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
+}
+
+// What a stream holds, from its start.
+std::string stream_text(std::FILE* stream)
+{
+    std::rewind(stream);
+    std::string text;
+    for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream))
+        text += static_cast<char>(c);
+    return text;
+}
+
+}
+
+// Options that ask for two different mazes are a mistake, refused with the usage like any
+// other; the same maze asked for twice is still that maze, and a code that is no maze's
+// is said and the game starts.
+TEST_F(Game, OptionsAskingForTwoDifferentMazesAreRefused)
+{
+    const std::string other = maze_code_text(1, 4242);
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int code;
+        MazeKind asked;  // when the game starts
+        const char* said;  // part of stderr; "" : nothing
+    } cases[] = {
+        {"a code", {"--maze", "439-RSB"}, options_start_game, MazeKind::code, ""},
+        {"the day's maze", {"--daily"}, options_start_game, MazeKind::daily, ""},
+        {"a code, then the day's", {"--maze", "439-RSB", "--daily"}, 2, MazeKind::fresh,
+         "'--maze 439-RSB' and '--daily' ask for two different mazes"},
+        {"the day's, then a code", {"--daily", "--maze=439-RSB"}, 2, MazeKind::fresh,
+         "'--daily' and '--maze 439-RSB' ask for two different mazes"},
+        {"two codes", {"--maze", "439-RSB", "--maze", other}, 2, MazeKind::fresh, "ask for two different mazes"},
+        {"no maze's code, then the day's", {"--maze", "439-RSC", "--daily"}, 2, MazeKind::fresh,
+         "ask for two different mazes"},
+        {"one code typed twice", {"--maze", "439-RSB", "--maze", "439rsb"}, options_start_game, MazeKind::code, ""},
+        {"the day's twice", {"--daily", "--daily"}, options_start_game, MazeKind::daily, ""},
+        {"no maze's code", {"--maze", "439-RSC"}, options_start_game, MazeKind::fresh, "is no maze's code"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        asked_maze = MazeChoice{};
+        std::vector<std::string> arguments = {"orvandel"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        std::FILE* out = std::fopen(scratch_path("orvandel-options-out").string().c_str(), "w+");
+        std::FILE* err = std::fopen(scratch_path("orvandel-options-err").string().c_str(), "w+");
+        ASSERT_TRUE(out && err);
+        EXPECT_EQ(handle_options(static_cast<int>(argv.size()), argv.data(), out, err), c.code);
+        const std::string said = stream_text(err);
+        EXPECT_EQ(stream_text(out), "");
+        if (*c.said) {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+        EXPECT_EQ(said.find("Usage: orvandel") != std::string::npos, c.code == 2) << said;
+        if (c.code == options_start_game) {
+            EXPECT_EQ(asked_maze.kind, c.asked);
+        }
+        std::fclose(out);
+        std::fclose(err);
+    }
+    std::filesystem::remove(scratch_path("orvandel-options-out"));
+    std::filesystem::remove(scratch_path("orvandel-options-err"));
+    asked_maze = MazeChoice{};
 }
