@@ -30,7 +30,7 @@ CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-
 
 # RETURN, not ENTER: Selenium's ENTER arrives as the keypad's Enter.
 KEYS = {"Up": Keys.ARROW_UP, "Down": Keys.ARROW_DOWN, "Left": Keys.ARROW_LEFT, "Right": Keys.ARROW_RIGHT,
-        "Return": Keys.RETURN, "Escape": Keys.ESCAPE, "F1": Keys.F1, "p": "p", "s": "s", "Space": Keys.SPACE}
+        "Return": Keys.RETURN, "Escape": Keys.ESCAPE, "F1": Keys.F1, "p": "p", "s": "s", "c": "c", "Space": Keys.SPACE}
 
 READ_CANVAS = """
 const c = document.getElementById('canvas');
@@ -49,10 +49,16 @@ return [c.width, c.height, btoa(s)];
 class Server:
     """The folder over HTTP on 127.0.0.1, on a free port, from a thread of this process."""
 
-    def __init__(self, root):
+    def __init__(self, root, cache_seconds=None):
         class Quiet(http.server.SimpleHTTPRequestHandler):
             def log_message(self, *args):
                 pass
+
+            # As a static host does: the browser may keep each file that long.
+            def end_headers(self):
+                if cache_seconds is not None:
+                    self.send_header("Cache-Control", f"max-age={cache_seconds}")
+                super().end_headers()
 
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=root))
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
@@ -64,10 +70,20 @@ class Server:
         self.httpd.server_close()
 
 
-class Browser:
-    """Headless Chromium with a fresh profile of its own, thrown away at close."""
+def console_lines(driver):
+    """Every line the page's console has had in this browser: Chromium hands each over once."""
+    seen = driver.__dict__.setdefault("orvandel_console", [])
+    seen.extend(entry["message"] for entry in driver.get_log("browser"))
+    return seen
 
-    def __init__(self, extra_flags=()):
+
+class Browser:
+    """Headless Chromium with a fresh profile of its own, thrown away at close. Closing
+    fails the test when the page's console had an uncaught error (a missing runtime
+    function stops the game where it stands), unless the test breaks the page on purpose."""
+
+    def __init__(self, extra_flags=(), errors_expected=False):
+        self.errors_expected = errors_expected
         self.profile = tempfile.mkdtemp(prefix="orvandel-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
@@ -83,11 +99,20 @@ class Browser:
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.set_script_timeout(30)
 
+    def uncaught(self):
+        return [line for line in console_lines(self.driver) if "Uncaught" in line]
+
     def close(self):
+        errors = []
         try:
-            self.driver.quit()
+            if not self.errors_expected:
+                errors = self.uncaught()
         finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
+            try:
+                self.driver.quit()
+            finally:
+                shutil.rmtree(self.profile, ignore_errors=True)
+        assert not errors, "uncaught errors in the page's console:\n  " + "\n  ".join(errors)
 
 
 class Page:
@@ -130,7 +155,7 @@ class Page:
                            "return c.dataset.ended === 'yes' ? c.dataset.endReason : null;")
 
     def console(self):
-        return [entry["message"] for entry in self.driver.get_log("browser")]
+        return list(console_lines(self.driver))
 
 
 def run(test):
@@ -139,15 +164,21 @@ def run(test):
     web_dir, game_dir = (os.path.abspath(a) for a in sys.argv[1:3])
     server = Server(web_dir)
     browser = Browser()
+    failure = None
     try:
         test(server, browser, game_dir)
     except AssertionError as e:
-        log(f"FAILED: {e}")
+        failure = e
         for line in Page(browser.driver).console()[-20:]:
             log(f"  console: {line}")
-        return 1
     finally:
-        browser.close()
+        try:
+            browser.close()
+        except AssertionError as e:
+            failure = failure or e
         server.close()
+    if failure:
+        log(f"FAILED: {failure}")
+        return 1
     log("passed")
     return 0

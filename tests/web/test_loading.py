@@ -34,7 +34,8 @@ def copy_without(web_dir, name, keep_bytes=None):
 
 
 def check(name, url, problem, language, flags=()):
-    browser = Browser(extra_flags=list(flags))
+    # A broken page may well throw: what counts is what it tells the player.
+    browser = Browser(extra_flags=list(flags), errors_expected=True)
     try:
         page = Page(browser.driver)
         page.open(url)

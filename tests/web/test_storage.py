@@ -1,7 +1,8 @@
 """The records' storage in the page: a clear reloaded away 0.4 s after the goal is still
 there; a database deleted, or the site's data cleared, during play takes no later
-clear with it; a storage that refuses says so on the congratulation; records and settings
-kept under the databases' earlier names are moved into the game's own, once."""
+clear with it; a storage that refuses, is full or is missing altogether says so on the
+congratulation, and a missing one when the page starts; records and settings kept under
+the databases' earlier names are moved into the game's own, once."""
 import os
 import sys
 
@@ -296,8 +297,54 @@ def moved_from_old_names(server, browser, pictures, game_dir):
         log(f"  {visit}: English title, course 1's count shown; the record in {holders}")
 
 
+def storage_full(server, browser, pictures, game_dir):
+    """The site's quota spent: every write to IndexedDB fails at once (QuotaExceededError).
+    The clear is congratulated, saying it was not kept, and the game goes on."""
+    page = Page(browser.driver)
+    open_title(page, server)
+    origin = page.script("return location.origin;")
+    page.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": origin, "quotaSize": 1})
+    try:
+        walk_course_0(page, pictures)
+        took = wait_for(page, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body,
+                        timeout=30)
+        shot = page.screenshot("/tmp/orvandel-web-storage-full.png")
+        assert shot.count((0, 0, 0), *NOT_SAVED_LINE) > 50, "the congratulation says the clear could not be saved"
+        page.press("Return", settle=0)
+        wait_for(page, "title after the clear", title_on(1))
+    finally:
+        page.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": origin})
+    log(f"  quota of 1 byte: congratulated {took:.1f} s after the goal, not saved, the title after it")
+
+
+# Some private modes have no IndexedDB at all.
+WITHOUT_INDEXED_DB = "Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });"
+UNKEPT = {"ja": "記録を残せません", "en": "nothing will be kept"}
+
+
+def without_indexed_db(server, browser, pictures, game_dir):
+    """The page plays, tells the player that nothing will be kept, and each clear says so."""
+    browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WITHOUT_INDEXED_DB})
+    page = Page(browser.driver)
+    for language in ("en", "ja"):
+        page.open(f"{server.url}?lang={language}")
+        wait_for(page, f"title without IndexedDB ({language})", title_on(0), timeout=20)
+        note = page.script("const n = document.getElementById('note'); return n.hidden ? null : n.textContent;")
+        assert note and UNKEPT[language] in note, f"the page tells the player nothing is kept: {note!r}"
+        page.screenshot(f"/tmp/orvandel-web-no-indexeddb-{language}.png")
+        log(f"  {language}: the title, and {note!r}")
+    walk_course_0(page, pictures)
+    congratulation(page, pictures)
+    shot = page.screenshot("/tmp/orvandel-web-no-indexeddb-clear.png")
+    assert shot.count((0, 0, 0), *NOT_SAVED_LINE) > 50, "the congratulation says the clear could not be saved"
+    page.press("Return", settle=0)
+    wait_for(page, "title after the clear", title_on(1))
+
+
 CASES = [
     ("reloaded 0.4 s after the goal", reload_after_goal),
+    ("the site's storage full", storage_full),
+    ("no IndexedDB at all", without_indexed_db),
     ("the records' database deleted during play", gone_during_play(delete_databases)),
     ("the site's data cleared during play", gone_during_play(clear_site_data)),
     ("the records' database taken over by another page", storage_refusing),

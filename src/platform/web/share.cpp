@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
+#include <cstddef>
 
 namespace {
 
@@ -18,9 +18,13 @@ EM_JS(int, page_copy, (const char* text), {
     return 0;
 });
 
-EM_JS(char*, page_link, (const char* code), {
+// The runtime's own string functions only: a library one (stringToNewUTF8) is left out of
+// the build unless asked for, and its call would then stop the game where it is.
+EM_JS(int, page_link, (const char* code, char* out, int size), {
     const link = location.origin + location.pathname + '?maze=' + encodeURIComponent(UTF8ToString(code));
-    return stringToNewUTF8(link);
+    if (out)
+        stringToUTF8(link, out, size);
+    return lengthBytesUTF8(link) + 1;
 });
 // clang-format on
 
@@ -30,8 +34,9 @@ int copy_to_clipboard(const char* text) { return page_copy(text ? text : ""); }
 
 std::string maze_link(const char* code)
 {
-    char* link = page_link(code ? code : "");
-    const std::string out = link ? link : "";
-    std::free(link);
-    return out;
+    const char* asked = code ? code : "";
+    std::string link(static_cast<std::size_t>(page_link(asked, nullptr, 0)), '\0');
+    page_link(asked, link.data(), static_cast<int>(link.size()));
+    link.pop_back();
+    return link;
 }

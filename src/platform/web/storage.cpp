@@ -12,6 +12,9 @@ constexpr int storing_patience_ms = 5000;
 // waits here, the page running on meanwhile.
 // clang-format off
 EM_ASYNC_JS(int, sync_to_indexed_db, (int patience_ms), {
+    // A browser without IndexedDB: the folders are in memory alone (pre.js).
+    if (!FS.getMounts(FS.root.mount).some(mount => mount.type === IDBFS))
+        return 0;
     return await new Promise(resolve => {
         const late = setTimeout(() => resolve(0), patience_ms);
         FS.syncfs(false, error => {

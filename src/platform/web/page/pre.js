@@ -6,22 +6,39 @@ Module['preInit'] = (Module['preInit'] || []).concat([function () {
   // SDL would yield inside its own present and delay, through calls that cannot unwind
   // here; the platform yields for it (web/frame_pacing.cpp, web/time.cpp).
   ENV['SDL_EMSCRIPTEN_ASYNCIFY'] = '0';
-  keepOwnDatabases();
-  storeWhenLeaving();
   const folders = Object.keys(databaseNames);
-  folders.forEach(function (folder) {
-    FS.mkdir(folder);
-    FS.mount(IDBFS, {}, folder);
-  });
+  folders.forEach(function (folder) { FS.mkdir(folder); });
+  // Some private modes have no IndexedDB at all, where the runtime's IDBFS would stop the
+  // page: the folders then live in memory alone, the game plays, and the player is told
+  // that nothing will be kept (index.html; every save says it failed, web/storage.cpp).
+  if (!indexedDBFound()) {
+    console.warn('orvandel: this browser has no IndexedDB: nothing will be kept');
+    Module['savesUnkept'] = true;
+    return;
+  }
+  keepOwnDatabases();
+  answerEverySync();
+  storeWhenLeaving();
+  folders.forEach(function (folder) { FS.mount(IDBFS, {}, folder); });
   addRunDependency('save_data');
   moveFromOldNames(folders, function () {
     FS.syncfs(true, function (error) {
-      if (error)
+      if (error) {
         console.warn('orvandel: the records and settings could not be loaded', error);
+        Module['savesUnkept'] = true;
+      }
       removeRunDependency('save_data');
     });
   });
 }]);
+
+function indexedDBFound() {
+  try {
+    return typeof indexedDB != 'undefined' && !!indexedDB;
+  } catch (e) {
+    return false;
+  }
+}
 
 // Each stored folder in a database named for this game alone: a site that hosts other
 // games keeps their saves apart from ours. Earlier pages named them by the folder alone.
@@ -46,6 +63,51 @@ function keepOwnDatabases() {
       }
       callback(error, db);
     });
+  };
+}
+
+// The runtime's IDBFS leaves a sync unanswered when the browser refuses a write (the
+// site's quota spent aborts the transaction) or the connection is gone (its transaction
+// throws), and a file's fsync waits for that answer: the game would stand still at the
+// goal. Every sync is answered, once: with the refusal, or after a patience.
+const syncPatience = 5000;
+
+function answerEverySync() {
+  const reconcile = IDBFS.reconcile;
+  IDBFS.reconcile = function (src, dst, callback) {
+    const db = src.type === 'remote' ? src.db : dst.db;
+    const begin = db.transaction;
+    db.transaction = function () {
+      const transaction = begin.apply(db, arguments);
+      transaction.addEventListener('abort', function () {
+        callback(transaction.error || new Error('IndexedDB refused the write'));
+      });
+      return transaction;
+    };
+    try {
+      reconcile(src, dst, callback);
+    } catch (e) {
+      callback(e);
+    } finally {
+      db.transaction = begin;
+    }
+  };
+  const syncfs = IDBFS.syncfs;
+  IDBFS.syncfs = function (mount, populate, callback) {
+    let answered = false;
+    const answer = function (error) {
+      if (answered)
+        return;
+      answered = true;
+      clearTimeout(late);
+      callback(error);
+    };
+    const late = setTimeout(function () { answer(new Error('IndexedDB gave no answer')); }, syncPatience);
+    try {
+      syncfs(mount, populate, answer);
+    } catch (e) {
+      answer(e);
+    }
   };
 }
 

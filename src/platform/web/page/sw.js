@@ -8,8 +8,11 @@ const FILES = ['./', 'index.html', 'page.js', 'loading.js', 'orvandel.js', 'orva
   'manifest.webmanifest', 'icon.png', 'icons/orvandel_192.png', 'icons/orvandel_512.png',
   'fonts/LICENSE.txt', 'fonts/README.txt'];
 
+// Past the browser's HTTP cache: it may still hold the previous version's files, which
+// would then be kept under this version's name.
 self.addEventListener('install', function (event) {
-  event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(FILES); })
+  const fresh = FILES.map(function (file) { return new Request(file, { cache: 'reload' }); });
+  event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(fresh); })
     .then(function () { return self.skipWaiting(); }));
 });
 

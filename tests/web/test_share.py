@@ -1,0 +1,67 @@
+"""A code's maze and the day's maze cleared in the page, as a player who follows a shared
+link does: the congratulation comes, the clear is kept, and C copies the share line with
+the page's link to the same maze. The clear must not stop the page (a runtime function
+the link's code needed was once missing from the build, and the walker stood on the gem
+for good)."""
+import datetime
+import os
+import re
+import sys
+
+from browser import Page, log, run
+from test_page import READ_RECORD, wait_for
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from test_journey import Pictures, courses_on, shows_walker, title_on, walk_to_goal  # noqa: E402
+from test_maze_code import CODE  # noqa: E402
+
+READ_CLIPBOARD = """
+const done = arguments[arguments.length - 1];
+navigator.clipboard.readText().then(done, error => done('refused: ' + error));
+"""
+CODE_PATTERN = r"[0-9A-Z]{3}-[0-9A-Z]{3}"
+
+
+def clear(page, browser, pictures, what):
+    """Walks the maze on screen to its goal; gives the share line C copied."""
+    wait_for(page, what, lambda shot: shows_walker(shot, pictures), timeout=20)
+    steps = walk_to_goal(page, pictures)
+    wait_for(page, f"the congratulation of {what}", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)
+    page.screenshot(f"/tmp/orvandel-web-clear-{what.replace(' ', '-')}.png")
+    stored = browser.driver.execute_async_script(READ_RECORD, "/save_data/level_1_times.txt")
+    assert stored, f"{what}: the clear is kept in IndexedDB"
+    page.press("c")
+    copied = browser.driver.execute_async_script(READ_CLIPBOARD)
+    page.press("Return", settle=0)
+    wait_for(page, f"the title after {what}", title_on(1))
+    log(f"{what}: cleared in {steps} steps, copied {copied!r}")
+    return copied
+
+
+def test(server, browser, game_dir):
+    pictures = Pictures(game_dir)
+    browser.driver.execute_cdp_cmd("Browser.grantPermissions", {
+        "origin": server.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    page = Page(browser.driver)
+    link = f"{server.url}?maze="
+
+    page.open(f"{server.url}?maze={CODE}")
+    line = clear(page, browser, pictures, "the code's maze")
+    assert re.fullmatch(rf"ORVANDEL \d{{4}}-\d\d-\d\d 初級 \d+:\d\d\.\d {CODE} {re.escape(link)}{CODE}", line), \
+        f"the code's share line: {line!r}"
+
+    # The day's maze of the course the journey picks next.
+    page.open(f"{server.url}?daily")
+    wait_for(page, "the title", title_on(0), timeout=20)
+    page.press("Down")
+    page.press("Return", settle=0)
+    wait_for(page, "course selection", courses_on(0))
+    page.press("Return", settle=0)
+    line = clear(page, browser, pictures, "the day's maze")
+    today = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d")
+    found = re.fullmatch(rf"ORVANDEL {today} 今日の迷路 初級 \d+:\d\d\.\d ({CODE_PATTERN}) {re.escape(link)}(\S+)", line)
+    assert found and found.group(1) == found.group(2), f"the day's share line: {line!r}"
+
+
+if __name__ == "__main__":
+    sys.exit(run(test))
