@@ -57,7 +57,14 @@ struct Options : ::testing::Test {
         fake::state().config_folder = folder;
         fake::state().largest_scale = 3;
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(folder);
+        // What a case bound or asked for would reach the screens tested after.
+        player_settings = Settings{};
+        asked_maze = MazeChoice{};
+        playing_maze = MazeChoice{};
+    }
 
     // The options run over the inputs, then Escape.
     void run(std::vector<Input> inputs)
@@ -294,6 +301,48 @@ TEST_F(Options, CodesAndTheDaysMazeAreAskedFor)
         }
         const std::vector<std::string> t = fake::texts();
         EXPECT_EQ(std::find(t.begin(), t.end(), "そのコードの迷路はありません") != t.end(), c.refused);
+        TearDown();
+    }
+}
+
+// The options' own keys (arrows, Enter, Escape) keep their meaning whatever is bound to
+// them, on the options, the controls page and the code page: a binding never locks the
+// player out of the row that undoes it.
+TEST_F(Options, TheOwnKeysOutrankTheBindingsOnThem)
+{
+    // The code page starts from the maze last played, here "YMR-SZP": Up then Down on its
+    // last letter leave the code as it was.
+    ASSERT_EQ(maze_code_text(0, 320), "YMR-SZP");
+    std::vector<Input> up_and_down(8, down);
+    up_and_down.insert(up_and_down.end(), {enter, left, up, down, enter});
+    std::vector<Input> restore = to_controls(control_count + 3);
+    restore.insert(restore.end(), {enter, {key_escape}});
+    struct Case {
+        const char* name;
+        int control;
+        int key;
+        std::vector<Input> inputs;
+        std::function<bool()> holds;
+    };
+    const Case cases[] = {
+        {"Move up on the Down arrow: Down reaches the restore row", control_up, key_down, restore,
+         [] { return player_settings.key_up == key_up && player_settings.key_down == key_down; }},
+        {"Move left on the Right arrow: Right still raises the scale", control_left, key_right, {down, right},
+         [] { return player_settings.scale == 2; }},
+        {"Cancel on Enter, so Confirm on Escape: Enter confirms, Escape leaves", control_cancel, key_enter,
+         {enter, {key_escape}, right},
+         [] { return player_settings.language == "ja" && fake::state().next_input == 2; }},
+        {"Move up on the Down arrow: Down steps a code's letter down", control_up, key_down, up_and_down,
+         [] { return asked_maze.kind == MazeKind::code && asked_maze.seed == 320u; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        playing_maze = MazeChoice{MazeKind::code, 0, 320, ""};
+        bind_key(player_settings, c.control, c.key);
+        ASSERT_EQ(key_of_control(player_settings, c.control), c.key);
+        run(c.inputs);
+        EXPECT_TRUE(c.holds());
         TearDown();
     }
 }
