@@ -226,7 +226,7 @@ TEST_F(Input, TypedTextIsKeptOnlyWhileTypingIsOn)
             SDL_Delay(30);
             SDL_PeepEvents(press, 2, SDL_ADDEVENT, 0, 0);
         });
-        Script script({{300, key_event(SDL_SCANCODE_X, true)}});
+        Script closes_if_lost({});
         EXPECT_EQ(wait_for_input(), 21);
         later.join();
     }
