@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Keys are DirectInput scan codes; the joypad state is a set of bits.
 
 constexpr int key_escape = 1;
@@ -32,6 +33,12 @@ constexpr int pad_start = pad_button_1 << 7;
 int wait_for_input();
 // 1 while the key is held at the moment of the call, else 0.
 int key_held(int scan_code);
+// Typing on or off (off at start): while on, the text the keys type in the player's own
+// keyboard layout is kept for take_typed_text, as the key's place does not say its letter.
+void set_typing(bool on);
+// The text typed since the last call or since typing went on (UTF-8), then forgotten; ""
+// when none was.
+std::string take_typed_text();
 // Bits of joypad pad (only 1 is used), read afresh; 0 when none is connected.
 int joypad_state(int pad);
 // The keys bound to up, down, left, right, confirm, cancel and pause, in that order: what the

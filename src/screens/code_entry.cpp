@@ -8,7 +8,6 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "screens/key_names.h"
 #include "screens/option_moves.h"
 #include "screens/parchment.h"
 #include "screens/screen_input.h"
@@ -46,11 +45,25 @@ void draw_entry_frame(const std::string& code, int cursor, bool refused)
     present_frame();
 }
 
-// The letter a key types, or 0.
-char typed(int key)
+// The letter or digit a typed character stands for, in capitals; 0 for anything else.
+char code_letter(char typed)
 {
-    const std::string name = key > 0 ? key_name(key) : "";
-    return name.size() == 1 && std::strchr("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", name[0]) ? name[0] : 0;
+    const char letter = typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
+    return letter != 0 && std::strchr("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", letter) ? letter : 0;
+}
+
+// Puts the letters typed since the last look into the code from the cursor on: true when
+// there was one.
+bool take_letters(std::string& code, int& cursor)
+{
+    bool any = false;
+    for (const char typed : take_typed_text())
+        if (const char letter = code_letter(typed)) {
+            code[cursor] = letter;
+            cursor = (cursor + 1) % length;
+            any = true;
+        }
+    return any;
 }
 
 void step_letter(std::string& code, int cursor, int step)
@@ -61,9 +74,7 @@ void step_letter(std::string& code, int cursor, int step)
     code[cursor] = letters[(index + step + count) % count];
 }
 
-}
-
-bool run_code_entry()
+bool enter_code()
 {
     // The code of the maze last played, as a start the player changes.
     std::string code = maze_code_text(playing_maze.course < 0 ? 0 : playing_maze.course, playing_maze.seed);
@@ -76,13 +87,15 @@ bool run_code_entry()
         if (quit_requested)
             return false;
         refused = false;
-        if (const char letter = typed(key)) {
-            code[cursor] = letter;
-            cursor = (cursor + 1) % length;
+        // The letters are what the keys typed, never where they sit: on a German keyboard
+        // the key in the place of a US Y types Z.
+        const bool letters = take_letters(code, cursor);
+        if (letters)
             play_sound(cursor_sound);
-            continue;
-        }
-        const Move move = key == key_backspace ? Move::left : move_of(key);
+        // A key that typed a letter does nothing more, even one bound to a move; the page's
+        // own keys type nothing, and act even when a letter typed before comes with them.
+        const Move own = key == key_backspace ? Move::left : fixed_move(key);
+        const Move move = own != Move::none || (letters && key > 0) ? own : move_of(key);
         if (move == Move::up || move == Move::down) {
             step_letter(code, cursor, move == Move::up ? 1 : -1);
             play_sound(cursor_sound);
@@ -104,4 +117,15 @@ bool run_code_entry()
             play_sound(cancel_sound);
         }
     }
+}
+
+}
+
+bool run_code_entry()
+{
+    // Typing only while the page is open: elsewhere the keys are the game's alone.
+    set_typing(true);
+    const bool taken = enter_code();
+    set_typing(false);
+    return taken;
 }

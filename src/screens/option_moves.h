@@ -5,5 +5,9 @@
 
 enum class Move { none, up, down, left, right, confirm, leave };
 
-// The move an input from next_input makes; the joypad is asked only for a joypad input.
+// The move of one of the pages' own keys (the arrows, Enter, Escape, F1), whatever is
+// bound to it; none for any other key.
+Move fixed_move(int key);
+// The move an input from next_input makes: a page's own key first, then a bound key; the
+// joypad is asked only for a joypad input.
 Move move_of(int key);

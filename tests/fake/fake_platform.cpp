@@ -260,6 +260,8 @@ int wait_for_input()
     } else {
         const fake::Input in = s.inputs[s.next_input++];
         s.pad = in.pad;
+        if (s.typing)
+            s.typed += in.text;
         if (in.close)
             s.window_open = false;
         else
@@ -267,6 +269,19 @@ int wait_for_input()
     }
     fake::record(Op::wait_for_input).value = key;
     return key;
+}
+
+void set_typing(bool on)
+{
+    fake::the_state.typing = on;
+    fake::the_state.typed.clear();
+}
+
+std::string take_typed_text()
+{
+    std::string text;
+    text.swap(fake::the_state.typed);
+    return text;
 }
 
 int key_held(int scan_code)

@@ -40,19 +40,23 @@ struct Call {
 };
 
 // One scripted answer of wait_for_input. pad holds the joypad bits from that moment on;
-// close closes the window while waiting (the wait then gives 0, whatever key says).
+// close closes the window while waiting (the wait then gives 0, whatever key says); text is
+// what the press typed in the player's layout, kept only while typing is on.
 struct Input {
     int key = 0;
     int pad = 0;
     bool close = false;
+    std::string text = "";
 };
 
 struct State {
     std::vector<Call> calls;
     std::vector<Input> inputs;  // consumed in order; when they run out the window closes
     std::size_t next_input = 0;
-    int pad = 0;         // joypad_state(1) gives this, unless pad_hook is set
-    std::set<int> held;  // key_held gives 1 for these, unless key_hook is set
+    int pad = 0;          // joypad_state(1) gives this, unless pad_hook is set
+    std::set<int> held;   // key_held gives 1 for these, unless key_hook is set
+    bool typing = false;  // as the game last set it
+    std::string typed;    // what take_typed_text gives next
     std::function<int(int)> key_hook;
     std::function<int()> pad_hook;
     std::function<void()> on_present;  // runs after each recorded present

@@ -57,7 +57,14 @@ struct Options : ::testing::Test {
         fake::state().config_folder = folder;
         fake::state().largest_scale = 3;
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(folder);
+        // What a case bound or asked for would reach the screens tested after.
+        player_settings = Settings{};
+        asked_maze = MazeChoice{};
+        playing_maze = MazeChoice{};
+    }
 
     // The options run over the inputs, then Escape.
     void run(std::vector<Input> inputs)
@@ -252,7 +259,7 @@ TEST_F(Options, CodesAndTheDaysMazeAreAskedFor)
     std::vector<Input> typed;
     for (const char c : code)
         if (c != '-')
-            typed.push_back({scan_code_of(c)});
+            typed.push_back({scan_code_of(c), 0, false, std::string(1, c)});
     struct Case {
         const char* name;
         std::vector<Input> inputs;
@@ -294,6 +301,103 @@ TEST_F(Options, CodesAndTheDaysMazeAreAskedFor)
         }
         const std::vector<std::string> t = fake::texts();
         EXPECT_EQ(std::find(t.begin(), t.end(), "そのコードの迷路はありません") != t.end(), c.refused);
+        TearDown();
+    }
+}
+
+// A key as a player types a letter with it: where it sits (a DirectInput scan code) and what
+// it types in the player's layout.
+Input typing(int key, const char* text) { return {key, 0, false, text}; }
+
+// Letters come from what the keys type, not from where the keys sit: on a German keyboard
+// Y and Z trade places, on a French one most letters move and the US M key types a comma.
+// Lower case counts; what is no letter or digit is passed over.
+TEST_F(Options, ACodeIsTypedAsTheKeyboardsLayoutTypesIt)
+{
+    ASSERT_EQ(maze_code_text(0, 320), "YMR-SZP");
+    const Input y = typing(scan_code_of('Y'), "y");
+    const Input m = typing(scan_code_of('M'), "m");
+    const Input r = typing(scan_code_of('R'), "r");
+    const Input s = typing(scan_code_of('S'), "s");
+    const Input z = typing(scan_code_of('Z'), "z");
+    const Input p = typing(scan_code_of('P'), "p");
+    struct Case {
+        const char* name;
+        int up_key;  // bound to Move up, when not 0
+        std::vector<Input> typed;  // after the page opens, its Enter included
+    };
+    const Case cases[] = {
+        {"US, in lower case", 0, {y, m, r, s, z, p, enter}},
+        {"German: Y and Z from each other's places, a dash and an umlaut passed over", 0,
+         {typing(scan_code_of('Z'), "Y"), typing(scan_code_of('M'), "M"), typing(scan_code_of('R'), "R"),
+          typing(0x35, "-"), typing(0x1A, "\xc3\xbc"), typing(scan_code_of('S'), "S"),
+          typing(scan_code_of('Y'), "Z"), typing(scan_code_of('P'), "P"), enter}},
+        {"French: M beside L, Z on the US W, the US M key a comma", 0,
+         {y, typing(0x32, ","), typing(0x27, "m"), r, s, typing(scan_code_of('W'), "z"), p, enter}},
+        {"a letter bound to Move up types and moves nothing", scan_code_of('P'), {y, m, r, s, z, p, enter}},
+        {"Enter confirms with a letter typed while another key was held", 0,
+         {y, m, r, s, z, typing(key_enter, "p")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.up_key)
+            bind_key(player_settings, control_up, c.up_key);
+        std::vector<Input> in(8, down);
+        in.push_back(enter);
+        in.insert(in.end(), c.typed.begin(), c.typed.end());
+        fake::state().inputs = in;
+        bool typing_on_the_page = false;
+        fake::state().on_present = [&] { typing_on_the_page = typing_on_the_page || fake::state().typing; };
+        run_options_screen();
+        fake::state().on_present = nullptr;
+        EXPECT_EQ(asked_maze.kind, MazeKind::code);
+        EXPECT_EQ(asked_maze.course, 0);
+        EXPECT_EQ(asked_maze.seed, 320u);
+        EXPECT_TRUE(typing_on_the_page);
+        EXPECT_FALSE(fake::state().typing) << "off once the page is left";
+        TearDown();
+    }
+}
+
+// The options' own keys (arrows, Enter, Escape) keep their meaning whatever is bound to
+// them, on the options, the controls page and the code page: a binding never locks the
+// player out of the row that undoes it.
+TEST_F(Options, TheOwnKeysOutrankTheBindingsOnThem)
+{
+    // The code page starts from the maze last played, here "YMR-SZP": Up then Down on its
+    // last letter leave the code as it was.
+    ASSERT_EQ(maze_code_text(0, 320), "YMR-SZP");
+    std::vector<Input> up_and_down(8, down);
+    up_and_down.insert(up_and_down.end(), {enter, left, up, down, enter});
+    std::vector<Input> restore = to_controls(control_count + 3);
+    restore.insert(restore.end(), {enter, {key_escape}});
+    struct Case {
+        const char* name;
+        int control;
+        int key;
+        std::vector<Input> inputs;
+        std::function<bool()> holds;
+    };
+    const Case cases[] = {
+        {"Move up on the Down arrow: Down reaches the restore row", control_up, key_down, restore,
+         [] { return player_settings.key_up == key_up && player_settings.key_down == key_down; }},
+        {"Move left on the Right arrow: Right still raises the scale", control_left, key_right, {down, right},
+         [] { return player_settings.scale == 2; }},
+        {"Cancel on Enter, so Confirm on Escape: Enter confirms, Escape leaves", control_cancel, key_enter,
+         {enter, {key_escape}, right},
+         [] { return player_settings.language == "ja" && fake::state().next_input == 2; }},
+        {"Move up on the Down arrow: Down steps a code's letter down", control_up, key_down, up_and_down,
+         [] { return asked_maze.kind == MazeKind::code && asked_maze.seed == 320u; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        playing_maze = MazeChoice{MazeKind::code, 0, 320, ""};
+        bind_key(player_settings, c.control, c.key);
+        ASSERT_EQ(key_of_control(player_settings, c.control), c.key);
+        run(c.inputs);
+        EXPECT_TRUE(c.holds());
         TearDown();
     }
 }

@@ -197,6 +197,55 @@ TEST_F(Input, MouseButtonOutsideTheWindowDoesNotWake)
     EXPECT_EQ(wait_for_input(), 45);
 }
 
+// What a key typed in the player's layout, as SDL tells it after the key's press.
+SDL_Event text_event(const char* text)
+{
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = sdl_window() ? SDL_GetWindowID(sdl_window()) : 0;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    return e;
+}
+
+TEST_F(Input, TypedTextIsKeptOnlyWhileTypingIsOn)
+{
+    // Off at start: a key's text is no one's.
+    push(key_event(SDL_SCANCODE_Q, true));
+    push(text_event("a"));  // Q's place types A on a French keyboard
+    push(key_event(SDL_SCANCODE_Q, false));
+    ASSERT_EQ(message_pump(), 0);
+    EXPECT_EQ(take_typed_text(), "");
+
+    // On: the key at a US Y's place types Z on a German keyboard; the wait gives the place,
+    // the text the letter, the two from one press.
+    set_typing(true);
+    {
+        // Queued together, as one pump of the window's events finds them.
+        SDL_Event press[] = {key_event(SDL_SCANCODE_Y, true), text_event("z")};
+        std::thread later([&press] {
+            SDL_Delay(30);
+            SDL_PeepEvents(press, 2, SDL_ADDEVENT, 0, 0);
+        });
+        Script closes_if_lost({});
+        EXPECT_EQ(wait_for_input(), 21);
+        later.join();
+    }
+    EXPECT_EQ(take_typed_text(), "z");
+    EXPECT_EQ(take_typed_text(), "") << "taken once";
+    push(key_event(SDL_SCANCODE_Y, false));
+    push(text_event("\xc3\xbc"));
+    push(text_event("M"));
+    ASSERT_EQ(message_pump(), 0);
+    EXPECT_EQ(take_typed_text(), "\xc3\xbcM") << "in the order typed";
+
+    // Off again: what is typed, or still queued, is dropped.
+    push(text_event("x"));
+    set_typing(false);
+    push(text_event("y"));
+    ASSERT_EQ(message_pump(), 0);
+    EXPECT_EQ(take_typed_text(), "");
+}
+
 TEST_F(Input, WindowClosedWhileWaitingGivesZero)
 {
     push(key_event(SDL_SCANCODE_A, true));

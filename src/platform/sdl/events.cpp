@@ -109,6 +109,9 @@ void handle_event(const SDL_Event& event)
         if (!window_key(event.key))
             note_key_event(event.key);
         break;
+    case SDL_TEXTINPUT:
+        note_text_event(event.text);
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:

@@ -15,6 +15,8 @@ constexpr std::int32_t tap_kept_ms = 100;
 bool went_down[key_count] = {};
 bool tapped[key_count] = {};
 std::int32_t tapped_at[key_count] = {};
+// What the keys typed since the page reading it last took it.
+std::string typed;
 Uint32 mouse_buttons = 0;
 int mouse_x = -1;
 int mouse_y = -1;
@@ -90,6 +92,30 @@ void note_key_event(const SDL_KeyboardEvent& key)
     held[code] = key.state == SDL_PRESSED;
     const bool counts = code != key_caps_lock && code != key_kana && code != key_kanji;
     note_held_change(held[code] && counts ? code : 0);
+}
+
+void note_text_event(const SDL_TextInputEvent& text)
+{
+    // SDL's own text stops with typing, but an event already queued, or pushed, does not.
+    if (SDL_IsTextInputActive())
+        typed += text.text;
+}
+
+void set_typing(bool on)
+{
+    // Off, the keys go to the game alone: an input method takes none of them.
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+    typed.clear();
+}
+
+std::string take_typed_text()
+{
+    std::string text;
+    text.swap(typed);
+    return text;
 }
 
 void note_mouse_event(const SDL_Event& event)

@@ -33,6 +33,8 @@ bool shipped_face(const char* name, std::string& file, int& index);
 
 // Held keys, mouse buttons and joypads, fed by pump_events.
 void note_key_event(const SDL_KeyboardEvent& key);
+// Text the keys typed, kept while typing is on.
+void note_text_event(const SDL_TextInputEvent& text);
 // The first input held: a scan code, -1 for a joypad or the mouse, 0 for none.
 int input_held();
 void note_mouse_event(const SDL_Event& event);
