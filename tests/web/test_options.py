@@ -210,12 +210,15 @@ def touch_presses_bound_keys(server, browser):
         page.script(TAP, code, location_of(code))
         page.wait(f"{code} bound", lambda: not prompting(page), timeout=5)
         # The page was told before the frame without the prompt. Whatever key Up has moves
-        # up on the controls page, where the highlight already is.
+        # up on the controls page, where the highlight already is; but an arrow keeps its
+        # own meaning there, so the Down arrow moves down, and the Up arrow brings it back.
         page.script("window.keysSeen = [];")
         fingers.touch("touchStart", {0: fingers.centre("Up")})
         fingers.touch("touchEnd", {})
         keys = page.script("return window.keysSeen;")
         time.sleep(0.1)  # the game takes the tap before the next Return
+        if code == "ArrowDown":
+            page.press("Up", settle=0.15)
         expected = [f"down {code} {location_of(code)}", f"up {code} {location_of(code)}"]
         if keys != expected:
             wrong.append(f"{code}: {keys}")
