@@ -26,7 +26,7 @@ namespace {
 
 // The time, the best and the code beside the congratulation. The time is kept after the
 // clear, so that a times file that cannot be written never costs a clear.
-ClearNote clear_note(const MazeChoice& maze, std::int32_t run_ms)
+ClearNote clear_note(const MazeChoice& maze, std::int64_t run_ms)
 {
     ClearNote note;
     note.run_ms = run_ms;
@@ -66,7 +66,7 @@ void run_journey()
         random_seed(maze.seed);
         maze_seeded = true;
         play_music("sounds\\music\\loop_16.wav");
-        std::int32_t run_ms = -1;
+        std::int64_t run_ms = -1;
         const int result = run_maze(selected_course, run_pause_menu, &run_ms, false);
         // The clear is counted on the goal frame, before the pauses: a page reloaded or a
         // tab closed meanwhile does not lose it, as a closed window does not. One that

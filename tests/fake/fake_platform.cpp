@@ -49,6 +49,21 @@ std::vector<Call> calls_of(Op op)
     return out;
 }
 
+int width_of(const std::string& text, int size)
+{
+    int width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2
+                                              : c < 0xF0   ? 3
+                                                           : 4;
+        const bool half = length == 1 || text.compare(i, 2, "\xC2\xA5") == 0;
+        width += half ? size / 2 : size;
+        i += length;
+    }
+    return width;
+}
+
 std::vector<std::string> texts()
 {
     std::vector<std::string> out;

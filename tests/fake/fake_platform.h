@@ -90,6 +90,9 @@ void reset();
 
 // Calls of one kind, in order.
 std::vector<Call> calls_of(Op op);
+// Width in pixels of a text at a size, as text_width answers it: the fixed-pitch face's
+// half-width characters (ASCII and the yen sign) take half the size, all others the size.
+int width_of(const std::string& text, int size = 18);
 // Texts drawn, in order.
 std::vector<std::string> texts();
 // Handles of the sounds played, in order.

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 
@@ -41,6 +42,8 @@ struct Journey : InTempFolder {
     std::size_t run_frames = 0;  // presents of the current maze run
     std::vector<int> path;
     std::vector<std::int64_t> run_start_us;  // clear of each run's first frame
+    std::size_t away_at_frame = 0;           // the player leaves the run open at this frame
+    std::int64_t away_us = 0;                // for this long
 
     void SetUp() override
     {
@@ -53,6 +56,8 @@ struct Journey : InTempFolder {
         asked_maze = MazeChoice{};
         load_assets();
         runs.clear();
+        away_at_frame = 0;
+        away_us = 0;
         run_index = 0;
         run_frames = 0;
         run_start_us.clear();
@@ -98,6 +103,8 @@ struct Journey : InTempFolder {
                           s.calls.end());
             if (current() == Plan::close_mid_run && run_frames == 10)
                 s.window_open = false;
+            if (away_at_frame > 0 && run_frames == away_at_frame)
+                s.now_us += away_us;
         }
     }
 
@@ -417,6 +424,42 @@ TEST_F(Journey, EveryRunIsSeededAfreshAndShowsItsCode)
     const std::vector<std::string> t = fake::texts();
     EXPECT_NE(std::find(t.begin(), t.end(), "コード: " + maze_code_text(0, script().seeds[1])), t.end());
     EXPECT_TRUE(std::none_of(t.begin(), t.end(), [](const std::string& line) { return line.rfind("ORVANDEL ", 0) == 0; }));
+}
+
+// The run's time from a drawn "m:ss.t", in ms; -1 when it is none.
+std::int64_t drawn_ms(const std::string& text)
+{
+    long long minutes = 0;
+    int seconds = 0;
+    int tenths = 0;
+    if (std::sscanf(text.c_str(), "%lld:%d.%d", &minutes, &seconds, &tenths) != 3)
+        return -1;
+    return (minutes * 60 + seconds) * 1000 + tenths * 100;
+}
+
+// A run left open past 2^31 ms (24.8 days) keeps its time: shown whole on the clear, inside
+// the screen, and kept as the course's best.
+TEST_F(Journey, ARunLeftOpenForWeeksKeepsItsTime)
+{
+    start_case();
+    runs = {Plan::solve};
+    away_at_frame = 20;
+    away_us = 25LL * 24 * 3600 * 1000000;
+    fake::state().inputs = {{key_enter}, {key_enter}};
+    run_journey();
+    ASSERT_TRUE(congratulated());
+    const std::vector<fake::Call> texts = fake::calls_of(Op::text);
+    const auto time = std::find_if(texts.begin(), texts.end(), [](const fake::Call& t) {
+        return t.text.rfind("タイム ", 0) == 0;
+    });
+    ASSERT_NE(time, texts.end());
+    const std::int64_t shown = drawn_ms(time->text.substr(std::string("タイム ").size()));
+    EXPECT_GE(shown, away_us / 1000) << time->text;
+    EXPECT_LT(shown, away_us / 1000 + 60000) << time->text;
+    EXPECT_LE(time->x + fake::width_of(time->text), 480) << time->text;
+    const std::int64_t kept = read_best_times(playing_maze.date).course_ms[0];
+    EXPECT_GE(kept, shown);
+    EXPECT_LT(kept, shown + 100);
 }
 
 }
