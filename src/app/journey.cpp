@@ -31,12 +31,12 @@ ClearNote clear_note(const MazeChoice& maze, std::int64_t run_ms)
     ClearNote note;
     note.run_ms = run_ms;
     note.code = maze_code_text(maze.course, maze.seed);
-    const std::string daily_date = maze.kind == MazeKind::daily ? maze.date : "";
     // A time that could not be kept is said on stderr by record_time; it is no new best.
+    // The best shown is that of what was played: the day's, the code's or the course's.
     bool new_best = false;
-    note.new_best = record_time(maze.course, run_ms, daily_date, new_best) == write_done && new_best;
-    const BestTimes best = read_best_times(maze.date);
-    note.best_ms = maze.kind == MazeKind::daily ? best.daily_ms[maze.course] : best.course_ms[maze.course];
+    const std::string today = utc_date_text(static_cast<std::int64_t>(std::time(nullptr)));
+    note.new_best = record_time(maze, run_ms, today, new_best) == write_done && new_best;
+    note.best_ms = read_best_of(maze);
     if (maze.kind != MazeKind::fresh) {
         const Texts& texts = screen_texts();
         note.share = "ORVANDEL " + maze.date + " " +

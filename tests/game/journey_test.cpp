@@ -462,4 +462,22 @@ TEST_F(Journey, ARunLeftOpenForWeeksKeepsItsTime)
     EXPECT_LT(kept, shown + 100);
 }
 
+// With the clock past the year 9999 the day's maze has no date: its time is kept nowhere,
+// least of all as the course's best, and the clear shows no best for it.
+TEST_F(Journey, ADaysMazeWithoutADateKeepsNoTime)
+{
+    start_case();
+    ask_for_daily_maze(1, 253402300800LL);  // 10000-01-01
+    path = path_to_goal(grid_for_seed(61, 99), 61);
+    runs = {Plan::solve};
+    fake::state().inputs = {{key_enter}};
+    testing::internal::CaptureStderr();
+    run_journey();
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(congratulated());
+    EXPECT_EQ(read_best_times("").course_ms[1], -1) << "kept as the course's best";
+    const std::vector<std::string> t = fake::texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), "最高 -:--.-"), t.end());
+}
+
 }
