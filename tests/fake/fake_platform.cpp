@@ -126,7 +126,11 @@ int copy_to_clipboard(const char* text)
     fake::the_state.clipboard = text ? text : "";
     return 0;
 }
-std::string maze_link(const char*) { return ""; }
+std::string maze_link(const char* code)
+{
+    const std::string& address = fake::the_state.page_address;
+    return address.empty() || !code ? "" : address + "?maze=" + code;
+}
 std::string system_language() { return fake::state().system_language; }
 void set_window_icon(int) { }
 void set_screen_mode(int, int, int, int) { }
@@ -207,7 +211,14 @@ void draw_picture_stretched(int x1, int y1, int x2, int y2, int picture, int tra
     c.flag = transparent;
 }
 
-void set_font_size(int size) { fake::record(Op::font_size).value = size; }
+void set_font_size(int size)
+{
+    fake::record(Op::font_size).value = size;
+    if (size > 0)
+        fake::the_state.font_size = size;
+}
+
+int text_width(const char* text) { return text ? fake::width_of(text, fake::the_state.font_size) : 0; }
 
 void draw_text(int x, int y, const char* text, Colour colour, Colour)
 {

@@ -2,6 +2,7 @@
 #include "app/journey.h"
 #include "app/menu_state.h"
 #include "core/assets.h"
+#include "core/language.h"
 #include "core/maze_choice.h"
 #include "core/maze_code.h"
 #include "core/quit.h"
@@ -12,11 +13,14 @@
 #include "record_files.h"
 #include "records/best_times.h"
 #include "records/clear_counters.h"
+#include "screens/texts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <functional>
 
 
@@ -68,6 +72,7 @@ struct Journey : InTempFolder {
 
     void TearDown() override
     {
+        language = Language::japanese;
         set_random_source(nullptr, nullptr);
         InTempFolder::TearDown();
     }
@@ -480,4 +485,81 @@ TEST_F(Journey, ADaysMazeWithoutADateKeepsNoTime)
     EXPECT_NE(std::find(t.begin(), t.end(), "最高 -:--.-"), t.end());
 }
 
+// A code's or the day's clear, in both languages, with and without the page's link: every
+// line drawn fits in the 480 px screen, the share line is drawn whole over as many lines
+// as it takes, and the best is that of what was played.
+TEST_F(Journey, AClearsShareLineFitsTheScreenAndItsBestIsWhatWasPlayed)
+{
+    struct Case {
+        const char* name;
+        Language language;
+        MazeKind kind;
+        std::string page_address;
+    };
+    const Case cases[] = {
+        {"a code, English", Language::english, MazeKind::code, ""},
+        {"a code, Japanese", Language::japanese, MazeKind::code, ""},
+        {"a code, English, with the page's link", Language::english, MazeKind::code,
+         "https://orvandel.example.org/play/"},
+        {"a code, Japanese, with the page's link", Language::japanese, MazeKind::code,
+         "https://orvandel.example.org/play/"},
+        {"the day's maze, English", Language::english, MazeKind::daily, ""},
+        {"the day's maze, Japanese, with the page's link", Language::japanese, MazeKind::daily,
+         "https://orvandel.example.org/play/"},
+        {"a link longer than a line", Language::english, MazeKind::code,
+         "https://orvandel.example.org/" + std::string(60, 'x') + "/index.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start_case();
+        language = c.language;
+        const Texts& texts = screen_texts();
+        fake::state().page_address = c.page_address;
+        // A course's best the run cannot beat: the clear must not show it.
+        std::filesystem::create_directory("save_data");
+        put_file("save_data/best_times.txt", scrambled("1 1000\n"));
+        if (c.kind == MazeKind::code)
+            asked_maze = MazeChoice{MazeKind::code, 1, 4242, ""};
+        else
+            ask_for_daily_maze(1, static_cast<std::int64_t>(std::time(nullptr)));
+        path = path_to_goal(grid_for_seed(61, 99), 61);
+        runs = {Plan::solve};
+        fake::state().inputs = {{key_c}, {key_enter}};
+        run_journey();
+        ASSERT_TRUE(fake::state().clipboard.rfind("ORVANDEL ", 0) == 0) << fake::state().clipboard;
+
+        const std::vector<fake::Call> last = fake::frame(fake::calls_of(Op::present).size() - 1);
+        std::string time;
+        std::string best;
+        std::string share;
+        bool address_on_a_line = false;
+        for (const fake::Call& call : last) {
+            if (call.op != Op::text)
+                continue;
+            EXPECT_GE(call.x, 0) << call.text;
+            EXPECT_LE(call.x + fake::width_of(call.text), 480) << call.text;
+            if (call.text.rfind(std::string(texts.time_label) + " ", 0) == 0)
+                time = call.text.substr(std::strlen(texts.time_label) + 1);
+            if (call.text.rfind(std::string(texts.best_label) + " ", 0) == 0)
+                best = call.text;
+            if (call.y >= 360 && call.text != texts.copied)
+                share += call.text;
+            address_on_a_line = address_on_a_line || (!c.page_address.empty() && call.text.find(c.page_address) != std::string::npos);
+        }
+        std::string whole = fake::state().clipboard;
+        whole.erase(std::remove(whole.begin(), whole.end(), ' '), whole.end());
+        share.erase(std::remove(share.begin(), share.end(), ' '), share.end());
+        EXPECT_EQ(share, whole) << "the share line drawn whole";
+        if (!c.page_address.empty()) {
+            EXPECT_NE(fake::state().clipboard.find(c.page_address), std::string::npos);
+            // An address a line holds is not cut.
+            if (fake::width_of(c.page_address) <= 420) {
+                EXPECT_TRUE(address_on_a_line);
+            }
+        }
+        ASSERT_NE(drawn_ms(time), -1) << time;
+        EXPECT_EQ(best, std::string(texts.best_label) + " " + time + "  " + texts.new_best);
+    }
+}
 }
