@@ -26,17 +26,17 @@ namespace {
 
 // The time, the best and the code beside the congratulation. The time is kept after the
 // clear, so that a times file that cannot be written never costs a clear.
-ClearNote clear_note(const MazeChoice& maze, std::int32_t run_ms)
+ClearNote clear_note(const MazeChoice& maze, std::int64_t run_ms)
 {
     ClearNote note;
     note.run_ms = run_ms;
     note.code = maze_code_text(maze.course, maze.seed);
-    const std::string daily_date = maze.kind == MazeKind::daily ? maze.date : "";
     // A time that could not be kept is said on stderr by record_time; it is no new best.
+    // The best shown is that of what was played: the day's, the code's or the course's.
     bool new_best = false;
-    note.new_best = record_time(maze.course, run_ms, daily_date, new_best) == write_done && new_best;
-    const BestTimes best = read_best_times(maze.date);
-    note.best_ms = maze.kind == MazeKind::daily ? best.daily_ms[maze.course] : best.course_ms[maze.course];
+    const std::string today = utc_date_text(static_cast<std::int64_t>(std::time(nullptr)));
+    note.new_best = record_time(maze, run_ms, today, new_best) == write_done && new_best;
+    note.best_ms = read_best_of(maze);
     if (maze.kind != MazeKind::fresh) {
         const Texts& texts = screen_texts();
         note.share = "ORVANDEL " + maze.date + " " +
@@ -66,7 +66,7 @@ void run_journey()
         random_seed(maze.seed);
         maze_seeded = true;
         play_music("sounds\\music\\loop_16.wav");
-        std::int32_t run_ms = -1;
+        std::int64_t run_ms = -1;
         const int result = run_maze(selected_course, run_pause_menu, &run_ms, false);
         // The clear is counted on the goal frame, before the pauses: a page reloaded or a
         // tab closed meanwhile does not lose it, as a closed window does not. One that

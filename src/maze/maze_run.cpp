@@ -63,7 +63,7 @@ void hold_goal_frame()
     pump_into_quit();
 }
 
-int run_maze(std::int32_t course, PauseMenu pause_menu, std::int32_t* run_ms, bool hold_goal)
+int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bool hold_goal)
 {
     const std::int32_t side = course_side(course);
     const OwnedMazeGrid owned = generate_owned_maze(side, side);
@@ -83,17 +83,18 @@ int run_maze(std::int32_t course, PauseMenu pause_menu, std::int32_t* run_ms, bo
     // keeps the rest of its time for after it.
     std::int64_t started_us = -1;
     std::int64_t paused_us = 0;
-    std::int32_t frame_start = 0;
+    // The millisecond clock wraps after 49.7 days: frame times are unsigned differences.
+    std::uint32_t frame_start = 0;
     const auto pause = [&] {
         const std::int64_t from = clock_us();
         const bool gave_up = pause_run(pause_menu, draw_frame);
         const std::int64_t held = clock_us() - from;
         paused_us += held;
-        frame_start += static_cast<std::int32_t>(held / 1000);
+        frame_start += static_cast<std::uint32_t>(held / 1000);
         return gave_up;
     };
     for (;;) {
-        frame_start = clock_ms();
+        frame_start = static_cast<std::uint32_t>(clock_ms());
         if (run_ms && started_us < 0)
             started_us = clock_us();
         clear_screen();
@@ -101,7 +102,7 @@ int run_maze(std::int32_t course, PauseMenu pause_menu, std::int32_t* run_ms, bo
         present_frame();
         if (on_goal == 1) {
             if (run_ms)
-                *run_ms = static_cast<std::int32_t>((clock_us() - started_us - paused_us) / 1000);
+                *run_ms = (clock_us() - started_us - paused_us) / 1000;
             // The frame with the walker on the goal stays up through the pause.
             play_sound(select_sound);
             if (hold_goal)
@@ -158,8 +159,7 @@ int run_maze(std::int32_t course, PauseMenu pause_menu, std::int32_t* run_ms, bo
             if (pump_into_quit() == -1)
                 break;
             // Unsigned difference, so the clock's wrap-around cannot stall a frame.
-            if (static_cast<std::uint32_t>(clock_ms()) - static_cast<std::uint32_t>(frame_start) >
-                frame_floor_ms)
+            if (static_cast<std::uint32_t>(clock_ms()) - frame_start > frame_floor_ms)
                 break;
         }
 

@@ -65,9 +65,9 @@ bool write_scrambled_text(const char* path, const char* text, int* error)
     return replaced ? write_done : write_failed;
 }
 
-std::unique_ptr<char[]> read_scrambled_text(const char* path, int* error)
+std::unique_ptr<char[]> read_scrambled_text(const char* path, int* error, std::size_t limit)
 {
-    std::unique_ptr<char[]> text = read_whole_file(path, error);
+    std::unique_ptr<char[]> text = read_whole_file(path, error, limit);
     if (!text)
         return nullptr;
     // The stored bytes sit at the even positions; an odd last byte has no filler and is dropped.
@@ -78,12 +78,12 @@ std::unique_ptr<char[]> read_scrambled_text(const char* path, int* error)
     return text;
 }
 
-std::unique_ptr<char[]> read_whole_file(const char* path, int* error)
+std::unique_ptr<char[]> read_whole_file(const char* path, int* error, std::size_t limit)
 {
     if (error)
         *error = 0;
     int count_error = 0;
-    const std::size_t size = count_file_chars(path, &count_error);
+    const std::size_t size = count_file_chars(path, &count_error, limit);
     report(error, count_error);
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[size ? size : 1]);
     if (!buffer) {
@@ -110,7 +110,7 @@ std::unique_ptr<char[]> read_whole_file(const char* path, int* error)
     return buffer;
 }
 
-std::size_t count_file_chars(const char* path, int* error)
+std::size_t count_file_chars(const char* path, int* error, std::size_t limit)
 {
     if (error)
         *error = 0;
@@ -123,7 +123,7 @@ std::size_t count_file_chars(const char* path, int* error)
     }
     std::size_t count = 0;
     errno = 0;
-    while (count < record_read_limit && std::getc(file) != EOF)
+    while (count < limit && std::getc(file) != EOF)
         ++count;
     if (std::ferror(file))
         report(error, errno ? errno : EIO);

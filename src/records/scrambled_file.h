@@ -9,8 +9,8 @@
 extern const char scramble_key[65];
 // Set by the first write of a run, which seeds the shared generator from the clock.
 extern bool filler_seeded;
-// The most bytes of a file the readers look at: a longer file reads as if it ended there.
-// The game stores at most 16.
+// The most bytes of a file the readers look at unless told another bound: a longer file
+// reads as if it ended there. A clear count is at most 16.
 constexpr std::size_t record_read_limit = 4096;
 
 // The record writers answer "did it fail?", the opposite of the platform's replace_file,
@@ -29,13 +29,15 @@ constexpr WriteResult write_done = false;
 // 0 when it did not, ENOENT when the file is missing, another errno value when the file
 // exists but could not be read whole (ENOMEM when memory is short, EISDIR or EINVAL when
 // it is a folder or anything else but a regular file, which are never opened). It changes
-// nothing else: a read error ends the characters as the end of the file would.
+// nothing else: a read error ends the characters as the end of the file would. The last,
+// limit, is how many bytes of the file are looked at.
 
 // The decoded text of the file, or nullptr when it cannot be opened or memory is short;
 // an empty file gives an empty text.
-std::unique_ptr<char[]> read_scrambled_text(const char* path, int* error = nullptr);
-// Every character of the file and a NUL after them, or nullptr.
-std::unique_ptr<char[]> read_whole_file(const char* path, int* error = nullptr);
-// The file's character count (at most record_read_limit) plus one for the NUL; 0, and one
-// BEL on standard output, when it cannot be opened.
-std::size_t count_file_chars(const char* path, int* error = nullptr);
+std::unique_ptr<char[]> read_scrambled_text(const char* path, int* error = nullptr,
+                                            std::size_t limit = record_read_limit);
+// Every character of the file (at most limit) and a NUL after them, or nullptr.
+std::unique_ptr<char[]> read_whole_file(const char* path, int* error = nullptr, std::size_t limit = record_read_limit);
+// The file's character count (at most limit) plus one for the NUL; 0, and one BEL on
+// standard output, when it cannot be opened.
+std::size_t count_file_chars(const char* path, int* error = nullptr, std::size_t limit = record_read_limit);

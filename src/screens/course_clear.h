@@ -5,7 +5,7 @@
 // What the game adds beside the congratulation: the run's time, the best, the maze's code,
 // and for a code's or the day's maze a line to share.
 struct ClearNote {
-    std::int32_t run_ms = -1;
+    std::int64_t run_ms = -1;
     std::int64_t best_ms = -1;  // -1: none kept
     bool new_best = false;
     std::string code;

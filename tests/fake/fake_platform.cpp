@@ -49,6 +49,21 @@ std::vector<Call> calls_of(Op op)
     return out;
 }
 
+int width_of(const std::string& text, int size)
+{
+    int width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2
+                                              : c < 0xF0   ? 3
+                                                           : 4;
+        const bool half = length == 1 || text.compare(i, 2, "\xC2\xA5") == 0;
+        width += half ? size / 2 : size;
+        i += length;
+    }
+    return width;
+}
+
 std::vector<std::string> texts()
 {
     std::vector<std::string> out;
@@ -111,7 +126,11 @@ int copy_to_clipboard(const char* text)
     fake::the_state.clipboard = text ? text : "";
     return 0;
 }
-std::string maze_link(const char*) { return ""; }
+std::string maze_link(const char* code)
+{
+    const std::string& address = fake::the_state.page_address;
+    return address.empty() || !code ? "" : address + "?maze=" + code;
+}
 std::string system_language() { return fake::state().system_language; }
 void set_window_icon(int) { }
 void set_screen_mode(int, int, int, int) { }
@@ -192,7 +211,14 @@ void draw_picture_stretched(int x1, int y1, int x2, int y2, int picture, int tra
     c.flag = transparent;
 }
 
-void set_font_size(int size) { fake::record(Op::font_size).value = size; }
+void set_font_size(int size)
+{
+    fake::record(Op::font_size).value = size;
+    if (size > 0)
+        fake::the_state.font_size = size;
+}
+
+int text_width(const char* text) { return text ? fake::width_of(text, fake::the_state.font_size) : 0; }
 
 void draw_text(int x, int y, const char* text, Colour colour, Colour)
 {

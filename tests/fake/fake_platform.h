@@ -83,9 +83,11 @@ struct State {
     std::string text_language;  // as the game last told it
     std::vector<int> bound_keys;  // as the game last told them: up, down, ..., pause; empty before
     std::string clipboard;        // what copy_to_clipboard put there
+    std::string page_address;     // maze_link gives it with "?maze=CODE"; "" gives no link
     std::string system_language;  // what system_language() gives: "" names none
     int next_handle = 0;
     std::string executable_folder;  // what executable_folder() gives
+    int font_size = 18;             // as last set
 };
 
 // The one fake; reset() between tests.
@@ -94,6 +96,9 @@ void reset();
 
 // Calls of one kind, in order.
 std::vector<Call> calls_of(Op op);
+// Width in pixels of a text at a size, as text_width answers it: the fixed-pitch face's
+// half-width characters (ASCII and the yen sign) take half the size, all others the size.
+int width_of(const std::string& text, int size = 18);
 // Texts drawn, in order.
 std::vector<std::string> texts();
 // Handles of the sounds played, in order.

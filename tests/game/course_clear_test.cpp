@@ -104,4 +104,31 @@ TEST_F(CourseClear, QuitAlreadyRequestedDrawsNothing)
     EXPECT_TRUE(fake::state().calls.empty());
 }
 
+// A share line longer than four lines hold (a page at a very long address) is cut with
+// "..." on the fourth, the hint still under it above the screen's bottom; the clipboard
+// takes it whole.
+TEST_F(CourseClear, AShareLineTooLongForFourLinesEndsInDots)
+{
+    ClearNote note;
+    note.run_ms = 83456;
+    note.code = "439-RSB";
+    note.share = "ORVANDEL 2026-12-18 初級 1:23.4 439-RSB https://example.org/" + std::string(400, 'x');
+    fake::state().inputs = {{key_c}, {key_enter}};
+    EXPECT_EQ(show_course_clear(0, true, &note), 0);
+    EXPECT_EQ(fake::state().clipboard, note.share);
+    std::vector<fake::Call> share;
+    for (const fake::Call& call : fake::frame(1))
+        if (call.op == Op::text && call.y >= 360)
+            share.push_back(call);
+    ASSERT_EQ(share.size(), 5u);
+    for (std::size_t i = 0; i < share.size(); ++i) {
+        EXPECT_EQ((std::vector<int>{share[i].x, share[i].y}), (std::vector<int>{30, 360 + 24 * static_cast<int>(i)}));
+        EXPECT_LE(30 + fake::width_of(share[i].text), 450) << share[i].text;
+    }
+    EXPECT_EQ(share[0].text, "ORVANDEL 2026-12-18 初級 1:23.4 439-RSB");
+    EXPECT_EQ(share[1].text.rfind("https://example.org/xxx", 0), 0u) << share[1].text;
+    EXPECT_EQ(share[3].text.substr(share[3].text.size() - 3), "...");
+    EXPECT_EQ(share[4].text, "結果をコピーしました");
+}
+
 }

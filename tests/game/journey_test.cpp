@@ -2,6 +2,7 @@
 #include "app/journey.h"
 #include "app/menu_state.h"
 #include "core/assets.h"
+#include "core/language.h"
 #include "core/maze_choice.h"
 #include "core/maze_code.h"
 #include "core/quit.h"
@@ -12,10 +13,14 @@
 #include "record_files.h"
 #include "records/best_times.h"
 #include "records/clear_counters.h"
+#include "screens/texts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <functional>
 
 
@@ -41,6 +46,8 @@ struct Journey : InTempFolder {
     std::size_t run_frames = 0;  // presents of the current maze run
     std::vector<int> path;
     std::vector<std::int64_t> run_start_us;  // clear of each run's first frame
+    std::size_t away_at_frame = 0;           // the player leaves the run open at this frame
+    std::int64_t away_us = 0;                // for this long
 
     void SetUp() override
     {
@@ -53,6 +60,8 @@ struct Journey : InTempFolder {
         asked_maze = MazeChoice{};
         load_assets();
         runs.clear();
+        away_at_frame = 0;
+        away_us = 0;
         run_index = 0;
         run_frames = 0;
         run_start_us.clear();
@@ -63,6 +72,7 @@ struct Journey : InTempFolder {
 
     void TearDown() override
     {
+        language = Language::japanese;
         set_random_source(nullptr, nullptr);
         InTempFolder::TearDown();
     }
@@ -98,6 +108,8 @@ struct Journey : InTempFolder {
                           s.calls.end());
             if (current() == Plan::close_mid_run && run_frames == 10)
                 s.window_open = false;
+            if (away_at_frame > 0 && run_frames == away_at_frame)
+                s.now_us += away_us;
         }
     }
 
@@ -419,4 +431,135 @@ TEST_F(Journey, EveryRunIsSeededAfreshAndShowsItsCode)
     EXPECT_TRUE(std::none_of(t.begin(), t.end(), [](const std::string& line) { return line.rfind("ORVANDEL ", 0) == 0; }));
 }
 
+// The run's time from a drawn "m:ss.t", in ms; -1 when it is none.
+std::int64_t drawn_ms(const std::string& text)
+{
+    long long minutes = 0;
+    int seconds = 0;
+    int tenths = 0;
+    if (std::sscanf(text.c_str(), "%lld:%d.%d", &minutes, &seconds, &tenths) != 3)
+        return -1;
+    return (minutes * 60 + seconds) * 1000 + tenths * 100;
+}
+
+// A run left open past 2^31 ms (24.8 days) keeps its time: shown whole on the clear, inside
+// the screen, and kept as the course's best.
+TEST_F(Journey, ARunLeftOpenForWeeksKeepsItsTime)
+{
+    start_case();
+    runs = {Plan::solve};
+    away_at_frame = 20;
+    away_us = 25LL * 24 * 3600 * 1000000;
+    fake::state().inputs = {{key_enter}, {key_enter}};
+    run_journey();
+    ASSERT_TRUE(congratulated());
+    const std::vector<fake::Call> texts = fake::calls_of(Op::text);
+    const auto time = std::find_if(texts.begin(), texts.end(), [](const fake::Call& t) {
+        return t.text.rfind("タイム ", 0) == 0;
+    });
+    ASSERT_NE(time, texts.end());
+    const std::int64_t shown = drawn_ms(time->text.substr(std::string("タイム ").size()));
+    EXPECT_GE(shown, away_us / 1000) << time->text;
+    EXPECT_LT(shown, away_us / 1000 + 60000) << time->text;
+    EXPECT_LE(time->x + fake::width_of(time->text), 480) << time->text;
+    const std::int64_t kept = read_best_times(playing_maze.date).course_ms[0];
+    EXPECT_GE(kept, shown);
+    EXPECT_LT(kept, shown + 100);
+}
+
+// With the clock past the year 9999 the day's maze has no date: its time is kept nowhere,
+// least of all as the course's best, and the clear shows no best for it.
+TEST_F(Journey, ADaysMazeWithoutADateKeepsNoTime)
+{
+    start_case();
+    ask_for_daily_maze(1, 253402300800LL);  // 10000-01-01
+    path = path_to_goal(grid_for_seed(61, 99), 61);
+    runs = {Plan::solve};
+    fake::state().inputs = {{key_enter}};
+    testing::internal::CaptureStderr();
+    run_journey();
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(congratulated());
+    EXPECT_EQ(read_best_times("").course_ms[1], -1) << "kept as the course's best";
+    const std::vector<std::string> t = fake::texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), "最高 -:--.-"), t.end());
+}
+
+// A code's or the day's clear, in both languages, with and without the page's link: every
+// line drawn fits in the 480 px screen, the share line is drawn whole over as many lines
+// as it takes, and the best is that of what was played.
+TEST_F(Journey, AClearsShareLineFitsTheScreenAndItsBestIsWhatWasPlayed)
+{
+    struct Case {
+        const char* name;
+        Language language;
+        MazeKind kind;
+        std::string page_address;
+    };
+    const Case cases[] = {
+        {"a code, English", Language::english, MazeKind::code, ""},
+        {"a code, Japanese", Language::japanese, MazeKind::code, ""},
+        {"a code, English, with the page's link", Language::english, MazeKind::code,
+         "https://orvandel.example.org/play/"},
+        {"a code, Japanese, with the page's link", Language::japanese, MazeKind::code,
+         "https://orvandel.example.org/play/"},
+        {"the day's maze, English", Language::english, MazeKind::daily, ""},
+        {"the day's maze, Japanese, with the page's link", Language::japanese, MazeKind::daily,
+         "https://orvandel.example.org/play/"},
+        {"a link longer than a line", Language::english, MazeKind::code,
+         "https://orvandel.example.org/" + std::string(60, 'x') + "/index.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start_case();
+        language = c.language;
+        const Texts& texts = screen_texts();
+        fake::state().page_address = c.page_address;
+        // A course's best the run cannot beat: the clear must not show it.
+        std::filesystem::create_directory("save_data");
+        put_file("save_data/best_times.txt", scrambled("1 1000\n"));
+        if (c.kind == MazeKind::code)
+            asked_maze = MazeChoice{MazeKind::code, 1, 4242, ""};
+        else
+            ask_for_daily_maze(1, static_cast<std::int64_t>(std::time(nullptr)));
+        path = path_to_goal(grid_for_seed(61, 99), 61);
+        runs = {Plan::solve};
+        fake::state().inputs = {{key_c}, {key_enter}};
+        run_journey();
+        ASSERT_TRUE(fake::state().clipboard.rfind("ORVANDEL ", 0) == 0) << fake::state().clipboard;
+
+        const std::vector<fake::Call> last = fake::frame(fake::calls_of(Op::present).size() - 1);
+        std::string time;
+        std::string best;
+        std::string share;
+        bool address_on_a_line = false;
+        for (const fake::Call& call : last) {
+            if (call.op != Op::text)
+                continue;
+            EXPECT_GE(call.x, 0) << call.text;
+            EXPECT_LE(call.x + fake::width_of(call.text), 480) << call.text;
+            if (call.text.rfind(std::string(texts.time_label) + " ", 0) == 0)
+                time = call.text.substr(std::strlen(texts.time_label) + 1);
+            if (call.text.rfind(std::string(texts.best_label) + " ", 0) == 0)
+                best = call.text;
+            if (call.y >= 360 && call.text != texts.copied)
+                share += call.text;
+            address_on_a_line = address_on_a_line || (!c.page_address.empty() && call.text.find(c.page_address) != std::string::npos);
+        }
+        std::string whole = fake::state().clipboard;
+        whole.erase(std::remove(whole.begin(), whole.end(), ' '), whole.end());
+        share.erase(std::remove(share.begin(), share.end(), ' '), share.end());
+        EXPECT_EQ(share, whole) << "the share line drawn whole";
+        if (!c.page_address.empty()) {
+            EXPECT_NE(fake::state().clipboard.find(c.page_address), std::string::npos);
+            // An address a line holds is not cut.
+            if (fake::width_of(c.page_address) <= 420) {
+                EXPECT_TRUE(address_on_a_line);
+            }
+        }
+        ASSERT_NE(drawn_ms(time), -1) << time;
+        EXPECT_EQ(best, std::string(texts.best_label) + " " + time + "  " + texts.new_best);
+    }
+}
 }

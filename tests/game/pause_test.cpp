@@ -174,7 +174,7 @@ TEST_F(Pause, APauseOfThreeSecondsAddsNothingToTheRunsTime)
     const std::string grid = maze_test::grid_for_seed(31, 7);
     const std::vector<int> path = maze_test::path_to_goal(grid, 31);
     constexpr int direction_keys[4] = {key_up, key_right, key_down, key_left};
-    std::int32_t times[2] = {-1, -1};
+    std::int64_t times[2] = {-1, -1};
     for (int paused : {0, 1}) {
         SetUp();
         maze_test::grid_for_seed(31, 7);  // the engine rewound: the run makes this grid

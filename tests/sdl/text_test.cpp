@@ -87,4 +87,30 @@ TEST_F(Text, YenSignAndEmptyTexts)
     EXPECT_FALSE(drawn().colours.empty());
 }
 
+// The width the clear screen fits its lines by: the fixed pitch, 9 pixels a half-width
+// character and 18 a full-width one, with every drawn pixel inside it.
+TEST_F(Text, WidthIsWhereTheDrawnLineEnds)
+{
+    set_font_size(18);
+    EXPECT_EQ(text_width(""), 0);
+    const struct {
+        const char* text;
+        int pitch_width;
+    } cases[] = {
+        {"ORVANDEL 2026-12-18 Intermediate 1:23.4 B7K-2QF", 47 * 9},
+        {"今日の迷路 中級 1:23.4", 7 * 18 + 8 * 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int width = text_width(c.text);
+        EXPECT_GE(width, c.pitch_width);
+        EXPECT_LE(width, c.pitch_width + 2);
+        clear_screen();
+        draw_text(10, 100, c.text, make_colour(255, 255, 255));
+        const Box box = drawn();
+        EXPECT_GE(box.left, 10);
+        EXPECT_LT(box.right, 10 + width);
+        EXPECT_GE(box.right, 10 + c.pitch_width - 18);
+    }
+}
 }

@@ -151,6 +151,15 @@ void draw_text(int x, int y, const char* text, Colour colour, Colour)
     }
 }
 
+int text_width(const char* text)
+{
+    TTF_Font* font = text_ready && text && *text ? current_font() : nullptr;
+    int width = 0;
+    if (!font || TTF_SizeUTF8(font, text, &width, nullptr) != 0)
+        return 0;
+    return width;
+}
+
 void draw_formatted_text(int x, int y, Colour colour, const char* format, long long value)
 {
     if (format)
