@@ -147,3 +147,6 @@ void open_sound(bool log);
 void release_sound();
 // Holds the music where it is, or lets it go on.
 void pause_music(bool paused);
+// For sdl/sound.cpp: keeps the system's own sound library from writing to stderr (ALSA
+// does, on a machine without a sound card).
+void quiet_sound_library();
