@@ -32,6 +32,9 @@ constexpr int pad_start = pad_button_1 << 7;
 int wait_for_input();
 // 1 while the key is held at the moment of the call, else 0.
 int key_held(int scan_code);
+// The label on a key's cap, as the options show it (ESC, A, PAD 7, RIGHT CTRL); nullptr for
+// a key that has none.
+const char* key_label(int scan_code);
 // Bits of joypad pad (only 1 is used), read afresh; 0 when none is connected.
 int joypad_state(int pad);
 // The keys bound to up, down, left, right, confirm, cancel and pause, in that order: what the
