@@ -139,14 +139,14 @@ bool take_raise_request();
 // Only for a start-up that failed after taking it.
 void release_instance_lock();
 
-// ---- Sound: sdl/sound.cpp, through SDL's mixer, or a port's own in its place (the page's,
-// through Web Audio), which then supplies the whole of sound.h and these three as well.
+// ---- Sound: sdl/sound.cpp, through SDL's mixer, or a port's own in its place.
 
-// With log false, the sound libraries are kept from writing to stderr too.
+// For sdl/sound.cpp: keeps the system's own sound library from writing to stderr (ALSA
+// does, on a machine without a sound card).
+void quiet_sound_library();
+// A port with a sound of its own (the page's, through Web Audio) supplies the whole of
+// sound.h and these three. With log false, the sound libraries write nothing to stderr.
 void open_sound(bool log);
 void release_sound();
 // Holds the music where it is, or lets it go on.
 void pause_music(bool paused);
-// For sdl/sound.cpp: keeps the system's own sound library from writing to stderr (ALSA
-// does, on a machine without a sound card).
-void quiet_sound_library();
