@@ -12,6 +12,7 @@ set(PORT_SDL_SOURCES
   ${PLATFORM}/linux/folders.cpp
   ${PLATFORM}/linux/instance_lock.cpp
   ${PLATFORM}/linux/lookup.cpp
+  ${PLATFORM}/linux/sound_library.cpp
   ${PLATFORM}/linux/system_language.cpp
   ${PLATFORM}/linux/window_icon.cpp
   ${PLATFORM}/linux/window_x11.cpp)

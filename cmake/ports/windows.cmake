@@ -13,6 +13,7 @@ set(PORT_SDL_SOURCES
   ${PLATFORM}/windows/folders.cpp
   ${PLATFORM}/windows/instance_lock.cpp
   ${PLATFORM}/windows/lookup.cpp
+  ${PLATFORM}/windows/sound_library.cpp
   ${PLATFORM}/windows/system_language.cpp
   ${PLATFORM}/windows/window_icon.cpp)
 

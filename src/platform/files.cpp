@@ -1,13 +1,14 @@
 #include "platform/files.h"
 
-#include "platform/system_files.h"
+#include "platform/port.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-// What every system shares; posix/ and windows/ hold the rest of platform/files.h.
+// What every system shares, over the calls that posix/ or windows/files.cpp supplies
+// (platform/port.h).
 
 namespace {
 
@@ -35,6 +36,84 @@ void set_error(int* error, int value)
         *error = value;
 }
 
+bool write_all(SystemFile file, const char* bytes, std::size_t size)
+{
+    while (size > 0) {
+        const long n = write_some(file, bytes, size);
+        if (n == 0)
+            errno = ENOSPC;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A new file in the path's own folder, never one that is there already or a link: the
+// rename must stay within one file system, and nobody may plant what we write into.
+SystemFile create_temporary(const std::string& path, std::string& temporary)
+{
+    static unsigned long serial = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = path + '.' + std::to_string(process_id()) + '.' + std::to_string(serial++) + ".tmp";
+        const SystemFile file = create_new_file(temporary);
+        if (file != no_file || errno != EEXIST)
+            return file;
+    }
+    return no_file;
+}
+
+}
+
+// A new file beside the target, synced, renamed over it in one step, the rename itself put
+// on disk: a crash or a full disk at any moment leaves the old file or the new one whole.
+bool replace_file(const char* path, const char* bytes, std::size_t size, int* error)
+{
+    set_error(error, 0);
+    std::string target;
+    if (!link_target(path ? path : "", target)) {
+        set_error(error, errno);
+        return false;
+    }
+    // Only a regular file is ever replaced, and one we may not write stays as it is, as it
+    // would if opened for writing in place.
+    bool exists = false;
+    unsigned permissions = 0;
+    if (const int refused = replaceable(target, exists, permissions)) {
+        set_error(error, refused);
+        return false;
+    }
+    std::string temporary;
+    const SystemFile file = create_temporary(target, temporary);
+    if (file == no_file) {
+        set_error(error, errno);
+        return false;
+    }
+    // A new file gets what the system gives it; one that was there keeps its own permissions.
+    if (exists)
+        set_permissions(file, permissions);
+    bool written = write_all(file, bytes, size) && flush_file(file);
+    int failure = written ? 0 : errno;
+    if (!close_file(file) && written) {
+        written = false;
+        failure = errno;
+    }
+    if (written && !rename_over(temporary, target)) {
+        written = false;
+        failure = errno;
+    }
+    if (!written) {
+        remove_file(temporary);
+        set_error(error, failure ? failure : EIO);
+        return false;
+    }
+    // A page's new file is only in memory until the browser has stored it.
+    if (!after_file_replaced()) {
+        set_error(error, EIO);
+        return false;
+    }
+    return true;
 }
 
 bool read_regular_file(const char* path, std::size_t limit, std::string& bytes, int* error)

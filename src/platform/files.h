@@ -34,9 +34,6 @@ bool read_regular_file_start(const char* path, std::size_t limit, std::string& b
 // that is missing or is none, a full disk...), with *error telling why; no temporary file
 // is left behind then.
 [[nodiscard]] bool replace_file(const char* path, const char* bytes, std::size_t size, int* error = nullptr);
-// Makes a write past the system's limit on a file's size fail (EFBIG, told as any failed
-// write) rather than end the program; start-up calls it once, before anything is written.
-void let_oversized_writes_fail();
 // What an error of the functions above means, in a few words for a log line.
 std::string file_error_text(int error);
 // The player's folder for the game's settings, made if missing; "" when there is none.

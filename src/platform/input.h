@@ -39,6 +39,9 @@ void set_typing(bool on);
 // The text typed since the last call or since typing went on (UTF-8), then forgotten; ""
 // when none was.
 std::string take_typed_text();
+// The label on a key's cap, as the options show it (ESC, A, PAD 7, RIGHT CTRL); nullptr for
+// a key that has none.
+const char* key_label(int scan_code);
 // Bits of joypad pad (only 1 is used), read afresh; 0 when none is connected.
 int joypad_state(int pad);
 // The keys bound to up, down, left, right, confirm, cancel and pause, in that order: what the

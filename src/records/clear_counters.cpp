@@ -39,7 +39,7 @@ std::string record_file_path(int course)
 
 }
 
-bool record_clear(int course)
+WriteResult record_clear(int course)
 {
     const std::string path = record_file_path(course);
     if (path.empty())

@@ -38,7 +38,7 @@ void report(int* error, int value)
 
 }
 
-bool write_scrambled_text(const char* path, const char* text, int* error)
+WriteResult write_scrambled_text(const char* path, const char* text, int* error)
 {
     if (error)
         *error = 0;

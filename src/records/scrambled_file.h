@@ -13,17 +13,16 @@ extern bool filler_seeded;
 // reads as if it ended there. A clear count is at most 16.
 constexpr std::size_t record_read_limit = 4096;
 
-// The record writers answer "did it fail?", the opposite of the platform's replace_file,
-// which answers "was it replaced?". Their results are spelt with these two names.
-// WriteResult is how their headers name that result.
+// The record writers answer "was it written?", as the platform's replace_file answers "was
+// it replaced?": WriteResult, spelt write_done (true) or write_failed (false).
 using WriteResult = bool;
-constexpr WriteResult write_failed = true;
-constexpr WriteResult write_done = false;
+constexpr WriteResult write_done = true;
+constexpr WriteResult write_failed = false;
 
-// Replaces the file with text in the scrambled format: write_done (false) when written,
-// write_failed (true) when nothing was written (the old file, if any, is then left as it
-// was; *error tells why). A link is written through to its target.
-[[nodiscard]] bool write_scrambled_text(const char* path, const char* text, int* error = nullptr);
+// Replaces the file with text in the scrambled format: write_done when written, write_failed
+// when nothing was written (the old file, if any, is then left as it was; *error tells
+// why). A link is written through to its target.
+[[nodiscard]] WriteResult write_scrambled_text(const char* path, const char* text, int* error = nullptr);
 
 // The optional last argument of the three readers below tells why a read fell short:
 // 0 when it did not, ENOENT when the file is missing, another errno value when the file

@@ -1,36 +1,9 @@
 #include "screens/key_names.h"
 
-namespace {
-
-struct KeyName {
-    int code;
-    const char* name;
-};
-
-constexpr KeyName names[] = {
-    {0x01, "ESC"}, {0x02, "1"}, {0x03, "2"}, {0x04, "3"}, {0x05, "4"}, {0x06, "5"}, {0x07, "6"},
-    {0x08, "7"}, {0x09, "8"}, {0x0A, "9"}, {0x0B, "0"}, {0x0C, "-"}, {0x0D, "="}, {0x0E, "BACKSPACE"},
-    {0x0F, "TAB"}, {0x10, "Q"}, {0x11, "W"}, {0x12, "E"}, {0x13, "R"}, {0x14, "T"}, {0x15, "Y"},
-    {0x16, "U"}, {0x17, "I"}, {0x18, "O"}, {0x19, "P"}, {0x1A, "["}, {0x1B, "]"}, {0x1C, "ENTER"},
-    {0x1D, "CTRL"}, {0x1E, "A"}, {0x1F, "S"}, {0x20, "D"}, {0x21, "F"}, {0x22, "G"}, {0x23, "H"},
-    {0x24, "J"}, {0x25, "K"}, {0x26, "L"}, {0x27, ";"}, {0x28, "'"}, {0x29, "`"}, {0x2A, "SHIFT"},
-    {0x2B, "\\"}, {0x2C, "Z"}, {0x2D, "X"}, {0x2E, "C"}, {0x2F, "V"}, {0x30, "B"}, {0x31, "N"},
-    {0x32, "M"}, {0x33, ","}, {0x34, "."}, {0x35, "/"}, {0x36, "RIGHT SHIFT"}, {0x37, "PAD *"},
-    {0x38, "ALT"}, {0x39, "SPACE"}, {0x3A, "CAPS LOCK"}, {0x3B, "F1"}, {0x3C, "F2"}, {0x3D, "F3"},
-    {0x3E, "F4"}, {0x3F, "F5"}, {0x40, "F6"}, {0x41, "F7"}, {0x42, "F8"}, {0x43, "F9"}, {0x44, "F10"},
-    {0x47, "PAD 7"}, {0x48, "PAD 8"}, {0x49, "PAD 9"}, {0x4A, "PAD -"}, {0x4B, "PAD 4"}, {0x4C, "PAD 5"},
-    {0x4D, "PAD 6"}, {0x4E, "PAD +"}, {0x4F, "PAD 1"}, {0x50, "PAD 2"}, {0x51, "PAD 3"}, {0x52, "PAD 0"},
-    {0x53, "PAD ."}, {0x57, "F11"}, {0x58, "F12"}, {0x9C, "PAD ENTER"}, {0x9D, "RIGHT CTRL"}, {0xB5, "PAD /"},
-    {0xB8, "RIGHT ALT"}, {0xC7, "HOME"}, {0xC8, "UP"}, {0xC9, "PAGE UP"}, {0xCB, "LEFT"}, {0xCD, "RIGHT"},
-    {0xCF, "END"}, {0xD0, "DOWN"}, {0xD1, "PAGE DOWN"}, {0xD2, "INSERT"}, {0xD3, "DELETE"},
-};
-
-}
+#include "platform/input.h"
 
 std::string key_name(int scan_code)
 {
-    for (const KeyName& k : names)
-        if (k.code == scan_code)
-            return k.name;
-    return "#" + std::to_string(scan_code);
+    const char* label = key_label(scan_code);
+    return label ? std::string(label) : "#" + std::to_string(scan_code);
 }

@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(read_clear_count(course) == leading_number(decoded), "count for display");
 
     // Counting.
-    check(!record_clear(course), "the clear was not stored");
+    check(record_clear(course) == write_done, "the clear was not stored");
     const std::string stored = file_bytes(path);
     check(stored.size() >= 2 && stored.size() <= 16 && stored.size() % 2 == 0, "stored size");
     for (std::size_t i = 0; i < stored.size(); ++i) {

@@ -60,7 +60,7 @@ std::string shown_on_records_screen(int course)
 TEST_F(ClearCounters, FirstClearCreatesTheFolderAndAFileOfOne)
 {
     ASSERT_FALSE(file_exists("save_data"));
-    EXPECT_FALSE(record_clear(0));
+    EXPECT_EQ(record_clear(0), write_done);
     EXPECT_TRUE(std::filesystem::is_directory("save_data"));
     EXPECT_EQ(file_bytes(record_paths[0]).size(), 2u);
     EXPECT_EQ(stored_text(record_paths[0]), "1");
@@ -115,7 +115,7 @@ TEST_F(ClearCounters, WhatAFileHoldsWhatTheScreenShowsAndWhatTheNextClearStores)
         EXPECT_EQ(read_clear_count(course), c.shown);
         EXPECT_EQ(shown_on_records_screen(course), count_labels[course] + std::to_string(c.shown) + "回");
 
-        EXPECT_FALSE(record_clear(course));
+        EXPECT_EQ(record_clear(course), write_done);
         EXPECT_EQ(stored_text(record_paths[course]), c.stored);
         EXPECT_EQ(file_bytes(record_paths[course]).size(), 2 * c.stored.size());
         EXPECT_EQ(file_bytes(record_paths[(course + 1) % 3]) + file_bytes(record_paths[(course + 2) % 3]),
@@ -134,13 +134,13 @@ TEST_F(ClearCounters, RecordsGoIntoThePlayersFolderAndNowhereElse)
     ASSERT_TRUE(std::filesystem::create_directory("work"));
     std::filesystem::current_path("work");
     set_player_folder(folder + "/player/");
-    EXPECT_FALSE(record_clear(0));
+    EXPECT_EQ(record_clear(0), write_done);
     EXPECT_EQ(stored_text(folder + "/player/" + record_paths[0]), "1");
     EXPECT_EQ(read_clear_count(0), 1);
 
     put_file(folder + "/blocked", "not a folder");
     set_player_folder(folder + "/blocked/");
-    EXPECT_TRUE(record_clear(0));
+    EXPECT_EQ(record_clear(0), write_failed);
     EXPECT_EQ(read_clear_count(0), 0);
     EXPECT_EQ(file_bytes(folder + "/blocked"), "not a folder");
     EXPECT_TRUE(folder_names(".").empty()) << "a record was kept in the working folder";
@@ -197,9 +197,9 @@ TEST_F(ClearCounters, AClearThatCannotBeStoredLeavesEverythingAsItWas)
         const std::vector<std::string> names = folder_names("save_data");
         FifoWatchdog watchdog({folder + "/" + record_paths[0]});
 
-        const bool failed =
+        const WriteResult result =
             c.writes_fail ? with_writes_failing(c.path, [] { return record_clear(0); }) : record_clear(0);
-        EXPECT_TRUE(failed);
+        EXPECT_EQ(result, write_failed);
         EXPECT_EQ(file_bytes(c.path), before);
         EXPECT_EQ(folder_names("save_data"), names);
         EXPECT_EQ(read_clear_count(0), c.shown);
@@ -220,7 +220,7 @@ TEST_F(ClearCounters, ACountThatCannotBeReadIsNotOverwritten)
     put_file(record_paths[0], scrambled("41"));
     std::filesystem::permissions(record_paths[0], perms::owner_write | perms::group_write | perms::others_write);
     const int status = with_permissions_binding([] {
-        if (!record_clear(0))
+        if (record_clear(0) == write_done)
             return 1;
         return read_clear_count(0) == 0 ? 0 : 2;
     });
@@ -249,7 +249,7 @@ TEST_F(ClearCounters, AHugeRecordIsCountedInLittleMemory)
     }
     EXPECT_EQ(read_clear_count(0), 2147483647);
     // Room for the little a clear needs, not for a buffer of the file's 8 MB.
-    const int status = with_little_memory([] { return record_clear(0) ? 1 : 0; });
+    const int status = with_little_memory([] { return record_clear(0) == write_failed ? 1 : 0; });
     EXPECT_EQ(status, 0) << "1: not counted; 3: no limit set";
     EXPECT_EQ(stored_text(record_paths[0]), "99999999");
 #endif

@@ -32,7 +32,7 @@ struct RecordsScreen : InTempFolder {
 void clear_course(int course, int times)
 {
     for (int i = 0; i < times; ++i)
-        ASSERT_FALSE(record_clear(course));
+        ASSERT_EQ(record_clear(course), write_done);
 }
 
 // The four formatted lines of frame n.

@@ -81,7 +81,7 @@ TEST_F(ScrambledFile, TextsRoundTripInTheStoredFormat)
         SCOPED_TRACE(c.name);
         // An old, longer content must not survive the rewrite.
         put_file("text.txt", std::string(700, '#'));
-        ASSERT_FALSE(write_scrambled_text("text.txt", c.text.c_str()));
+        ASSERT_EQ(write_scrambled_text("text.txt", c.text.c_str()), write_done);
         const std::string bytes = file_bytes("text.txt");
         const std::string expected = scrambled(c.text);
         ASSERT_EQ(bytes.size(), c.file_size);
@@ -93,7 +93,7 @@ TEST_F(ScrambledFile, TextsRoundTripInTheStoredFormat)
         EXPECT_EQ(stored_text("text.txt"), c.text);
     }
     // The 65th character is shifted by entry 0 again, not by an entry 64.
-    ASSERT_FALSE(write_scrambled_text("text.txt", std::string(65, 'A').c_str()));
+    ASSERT_EQ(write_scrambled_text("text.txt", std::string(65, 'A').c_str()), write_done);
     const std::string bytes = file_bytes("text.txt");
     EXPECT_EQ(bytes[128], bytes[0]);
 }
@@ -101,7 +101,7 @@ TEST_F(ScrambledFile, TextsRoundTripInTheStoredFormat)
 TEST_F(ScriptedRandom, EachWriteDrawsTwiceTheLengthPlusOneAndSeedsOnlyOnce)
 {
     const std::uint32_t before = static_cast<std::uint32_t>(std::time(nullptr));
-    ASSERT_FALSE(write_scrambled_text("a.txt", "123"));
+    ASSERT_EQ(write_scrambled_text("a.txt", "123"), write_done);
     const std::uint32_t after = static_cast<std::uint32_t>(std::time(nullptr));
     EXPECT_EQ(draws_made, 7);
     ASSERT_EQ(seeds.size(), 1u);
@@ -114,7 +114,7 @@ TEST_F(ScriptedRandom, EachWriteDrawsTwiceTheLengthPlusOneAndSeedsOnlyOnce)
     for (int j = 0; j < 3; ++j)
         EXPECT_EQ(bytes[2 * j + 1], static_cast<char>(32 + (1000 + 37 * (2 * j + 1)) % 95)) << j;
 
-    ASSERT_FALSE(write_scrambled_text("b.txt", "45678901"));
+    ASSERT_EQ(write_scrambled_text("b.txt", "45678901"), write_done);
     EXPECT_EQ(draws_made, 7 + 17);
     EXPECT_EQ(seeds.size(), 1u) << "the second write of a run does not seed again";
     bytes = file_bytes("b.txt");
@@ -122,14 +122,14 @@ TEST_F(ScriptedRandom, EachWriteDrawsTwiceTheLengthPlusOneAndSeedsOnlyOnce)
         EXPECT_EQ(bytes[2 * j + 1], static_cast<char>(32 + (1000 + 37 * (7 + 2 * j + 1)) % 95)) << j;
 
     // The draws are made before the file is opened, so a failed write takes them too.
-    EXPECT_TRUE(write_scrambled_text("no_such_folder/c.txt", "12"));
+    EXPECT_EQ(write_scrambled_text("no_such_folder/c.txt", "12"), write_failed);
     EXPECT_EQ(draws_made, 7 + 17 + 5);
 }
 
 TEST_F(ScrambledFile, TwoWritesOfOneTextDifferButReadTheSame)
 {
-    ASSERT_FALSE(write_scrambled_text("a.txt", "12345678"));
-    ASSERT_FALSE(write_scrambled_text("b.txt", "12345678"));
+    ASSERT_EQ(write_scrambled_text("a.txt", "12345678"), write_done);
+    ASSERT_EQ(write_scrambled_text("b.txt", "12345678"), write_done);
     EXPECT_NE(file_bytes("a.txt"), file_bytes("b.txt"));
     EXPECT_EQ(stored_text("a.txt"), "12345678");
     EXPECT_EQ(stored_text("b.txt"), "12345678");
@@ -297,8 +297,8 @@ TEST_F(ScrambledFile, AFailedWriteLeavesTheOldFileAndNoTemporary)
         const std::string old_save = file_bytes("save");
 
         const auto write = [&] { return write_scrambled_text(c.path, "42"); };
-        const bool failed = c.writes_fail ? with_writes_failing("r.txt", write) : write();
-        EXPECT_TRUE(failed);
+        const WriteResult result = c.writes_fail ? with_writes_failing("r.txt", write) : write();
+        EXPECT_EQ(result, write_failed);
         EXPECT_EQ(folder_names("."), names);
         EXPECT_EQ(file_bytes("r.txt"), old_bytes);
         EXPECT_EQ(file_bytes("save"), old_save);
@@ -342,7 +342,7 @@ TEST_F(ScrambledFile, AWriteGoesThroughALinkToItsTarget)
             const std::vector<std::string> synced = folder_names("synced");
             const std::vector<std::string> elsewhere = folder_names("elsewhere");
 
-            EXPECT_FALSE(write_scrambled_text("r.txt", "42"));
+            EXPECT_EQ(write_scrambled_text("r.txt", "42"), write_done);
             EXPECT_EQ(file_bytes("r.txt"), link_before);
             EXPECT_EQ(stored_text(c.target), "42");
             EXPECT_EQ(stored_text("r.txt"), "42");
@@ -365,7 +365,8 @@ TEST_F(ScrambledFile, AReadOnlyFileIsLeftAsItWas)
     using std::filesystem::perms;
     std::filesystem::permissions("r.txt", perms::owner_read | perms::group_read | perms::others_read);
     std::filesystem::permissions(".", perms::all);
-    const int status = with_permissions_binding([] { return write_scrambled_text("r.txt", "42") ? 0 : 1; });
+    const int status =
+        with_permissions_binding([] { return write_scrambled_text("r.txt", "42") == write_failed ? 0 : 1; });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(stored_text("r.txt"), "41");
     EXPECT_EQ(folder_names("."), std::vector<std::string>{"r.txt"});
@@ -385,7 +386,7 @@ TEST_F(ScrambledFile, NeverWritesIntoANameThatIsAlreadyThere)
         else
             put_file(name, "untouched");
     }
-    EXPECT_TRUE(write_scrambled_text("r.txt", "42"));
+    EXPECT_EQ(write_scrambled_text("r.txt", "42"), write_failed);
     EXPECT_EQ(file_bytes("victim"), "untouched");
     EXPECT_EQ(file_bytes("r.txt." + std::to_string(getpid()) + ".0.tmp"), links ? "(link to victim)" : "untouched");
     EXPECT_FALSE(file_exists("r.txt"));

@@ -1,4 +1,4 @@
-#include "platform/input.h"
+#include "platform/port.h"
 
 // A desktop game is played on the keyboard itself: no controls of the platform's press keys.
 void set_bound_keys(const int (&)[bound_key_count]) { }

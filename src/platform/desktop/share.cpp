@@ -1,4 +1,4 @@
-#include "platform/share.h"
+#include "platform/port.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/port.h"
 
 #include <cstdlib>
 #include <string>

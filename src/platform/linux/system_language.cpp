@@ -1,4 +1,4 @@
-#include "platform/window.h"
+#include "platform/port.h"
 
 #include <cstdlib>
 

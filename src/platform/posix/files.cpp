@@ -1,6 +1,4 @@
-#include "platform/files.h"
 #include "platform/port.h"
-#include "platform/system_files.h"
 
 #include <cerrno>
 #include <csignal>
@@ -11,9 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
-// POSIX file handling, for Linux and the page: windows/files.cpp holds the Windows
-// counterparts.
+// The system's files (platform/port.h) on POSIX, for Linux and the page; windows/files.cpp
+// holds the Windows counterparts.
 
 namespace {
 
@@ -26,73 +23,12 @@ void set_error(int* error, int value)
         *error = value;
 }
 
-bool write_all(int fd, const char* bytes, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
-            errno = ENOSPC;
-        if (n <= 0)
-            return false;
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 std::string folder_of(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Makes the rename itself survive a power cut. Failing here changes nothing: the new
-// content is already in place.
-void sync_folder(const std::string& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// A new file in the path's own folder, never one that is there already or a link: the
-// rename must stay within one file system, and nobody may plant what we write into.
-int create_temporary(const std::string& path, std::string& temporary)
-{
-    static unsigned long serial = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = path + '.' + std::to_string(::getpid()) + '.' + std::to_string(serial++) + ".tmp";
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-// Where a write to path lands: path itself, or the end of the chain of links it starts,
-// which need not exist yet. False (errno set) for a chain that loops.
-bool link_target(const std::string& path, std::string& target)
-{
-    target = path;
-    for (int hop = 0; hop < link_hop_limit; ++hop) {
-        struct stat info;
-        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return true;
-        std::string next(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
-        const ssize_t length = ::readlink(target.c_str(), next.data(), next.size());
-        if (length < 0)
-            return false;
-        next.resize(static_cast<std::size_t>(length));
-        target = next[0] == '/' ? next : folder_of(target) + '/' + next;
-    }
-    errno = ELOOP;
-    return false;
 }
 
 }
@@ -136,70 +72,6 @@ std::FILE* open_regular_file(const char* path, int* error)
     return file;
 }
 
-// POSIX: rename(2) within the target's folder is atomic; the folder is synced after it.
-bool replace_file(const char* path, const char* bytes, std::size_t size, int* error)
-{
-    set_error(error, 0);
-    std::string target;
-    if (!link_target(path, target)) {
-        set_error(error, errno);
-        return false;
-    }
-    struct stat info;
-    // A new file gets what the umask allows; one that is there keeps its own permissions.
-    mode_t keep_mode = 0;
-    bool keep = false;
-    if (::stat(target.c_str(), &info) == 0) {
-        // Only a regular file is ever replaced, and one we may not write stays as it is,
-        // as it would if opened for writing in place.
-        if (!S_ISREG(info.st_mode)) {
-            set_error(error, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-            return false;
-        }
-        if (::access(target.c_str(), W_OK) != 0) {
-            set_error(error, errno);
-            return false;
-        }
-        keep_mode = info.st_mode & 07777;
-        keep = true;
-    } else if (errno != ENOENT) {
-        set_error(error, errno);
-        return false;
-    }
-    std::string temporary;
-    const int fd = create_temporary(target, temporary);
-    if (fd < 0) {
-        set_error(error, errno);
-        return false;
-    }
-    // Best effort: a file system without permissions (FAT) may refuse, and the content
-    // matters more.
-    if (keep)
-        (void)::fchmod(fd, keep_mode);
-    bool written = write_all(fd, bytes, size) && ::fsync(fd) == 0;
-    int failure = written ? 0 : errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
-        failure = errno;
-    }
-    if (written && std::rename(temporary.c_str(), target.c_str()) != 0) {
-        written = false;
-        failure = errno;
-    }
-    if (!written) {
-        ::unlink(temporary.c_str());
-        set_error(error, failure ? failure : EIO);
-        return false;
-    }
-    sync_folder(folder_of(target));
-    // A page's new file is only in memory until the browser has stored it.
-    if (!after_file_replaced()) {
-        set_error(error, EIO);
-        return false;
-    }
-    return true;
-}
-
 bool folder_exists(const char* path)
 {
     struct stat status;
@@ -215,3 +87,81 @@ bool open_file_size(std::FILE* file, unsigned long long& size)
     size = static_cast<unsigned long long>(info.st_size);
     return true;
 }
+
+bool link_target(const std::string& path, std::string& target)
+{
+    target = path;
+    for (int hop = 0; hop < link_hop_limit; ++hop) {
+        struct stat info;
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return true;
+        std::string next(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), next.data(), next.size());
+        if (length < 0)
+            return false;
+        next.resize(static_cast<std::size_t>(length));
+        target = next[0] == '/' ? next : folder_of(target) + '/' + next;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+int replaceable(const std::string& path, bool& exists, unsigned& permissions)
+{
+    exists = false;
+    permissions = 0;
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (!S_ISREG(info.st_mode))
+        return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    if (::access(path.c_str(), W_OK) != 0)
+        return errno;
+    exists = true;
+    permissions = info.st_mode & 07777;
+    return 0;
+}
+
+unsigned long process_id() { return static_cast<unsigned long>(::getpid()); }
+
+SystemFile create_new_file(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    return fd < 0 ? no_file : fd;
+}
+
+// Best effort: a file system without permissions (FAT) may refuse, and the content
+// matters more.
+void set_permissions(SystemFile file, unsigned permissions)
+{
+    (void)::fchmod(static_cast<int>(file), static_cast<mode_t>(permissions));
+}
+
+long write_some(SystemFile file, const char* bytes, std::size_t size)
+{
+    ssize_t n;
+    do
+        n = ::write(static_cast<int>(file), bytes, size);
+    while (n < 0 && errno == EINTR);
+    return static_cast<long>(n);
+}
+
+bool flush_file(SystemFile file) { return ::fsync(static_cast<int>(file)) == 0; }
+
+bool close_file(SystemFile file) { return ::close(static_cast<int>(file)) == 0; }
+
+// rename(2) within one folder is atomic; the folder is synced after it, so that the rename
+// survives a power cut. A failed sync changes nothing: the new content is already in place.
+bool rename_over(const std::string& from, const std::string& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    const int fd = ::open(folder_of(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
+void remove_file(const std::string& path) { ::unlink(path.c_str()); }

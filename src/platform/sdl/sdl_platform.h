@@ -72,8 +72,3 @@ void release_pictures();
 bool open_text();
 void release_text_textures();
 void release_text();
-// With log false, the sound libraries are kept from writing to stderr too.
-void open_sound(bool log);
-void release_sound();
-// Holds the music where it is, or lets it go on.
-void pause_music(bool paused);

@@ -43,26 +43,12 @@ void apply_music_hold()
         Mix_ResumeMusic();
 }
 
-// ALSA reports to stderr on its own, on a machine without a sound card for instance.
-extern "C" void discard_alsa_report(const char*, int, const char*, int, const char*, ...) { }
-
-void quieten_alsa()
-{
-    using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
-    // Kept loaded: the handler stays installed for the life of the process.
-    static void* alsa = SDL_LoadObject("libasound.so.2");
-    if (!alsa)
-        return;
-    if (auto set_handler = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler")))
-        set_handler(discard_alsa_report);
-}
-
 }
 
 void open_sound(bool log)
 {
     if (!log)
-        quieten_alsa();
+        quiet_sound_library();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     // About 23 ms of buffer: close enough behind a key press, safe on a busy machine.

@@ -1,6 +1,4 @@
-#include "platform/files.h"
 #include "platform/port.h"
-#include "platform/system_files.h"
 #include "platform/windows/utf16.h"
 
 #include <cerrno>
@@ -11,8 +9,9 @@
 #include <io.h>
 #include <windows.h>
 
-// Windows file handling: posix/files.cpp holds the POSIX originals. Errors are told as the
-// errno values the POSIX side gives, so that callers and tests read them alike.
+// The system's files (platform/port.h) on Windows, through the wide API: posix/files.cpp
+// holds the POSIX originals. Errors are told as the errno values the POSIX side gives, so
+// that callers and tests read them alike.
 
 namespace {
 
@@ -60,6 +59,11 @@ int errno_of(DWORD error)
 
 int last_errno() { return errno_of(GetLastError()); }
 
+// Sets errno from the Windows error of the call that just failed.
+void set_errno() { errno = last_errno(); }
+
+HANDLE handle_of(SystemFile file) { return reinterpret_cast<HANDLE>(file); }
+
 // What stands at an open handle: 0 for a regular file, else why it is refused.
 int regular_file_error(HANDLE file)
 {
@@ -80,42 +84,6 @@ HANDLE open_to_look(const std::wstring& path, DWORD access)
 {
     return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-}
-
-bool write_all(HANDLE file, const char* bytes, std::size_t size)
-{
-    while (size > 0) {
-        const DWORD chunk = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
-        DWORD written = 0;
-        if (!WriteFile(file, bytes, chunk, &written, nullptr))
-            return false;
-        if (written == 0) {
-            SetLastError(ERROR_DISK_FULL);
-            return false;
-        }
-        bytes += written;
-        size -= written;
-    }
-    return true;
-}
-
-// A new file in the path's own folder, never one that is there already: the move must
-// stay within one volume, and nobody may plant what we write into.
-HANDLE create_temporary(const std::string& path, std::wstring& temporary)
-{
-    static unsigned long serial = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = utf16(path + '.' + std::to_string(GetCurrentProcessId()) + '.' + std::to_string(serial++) + ".tmp");
-        if (temporary.empty()) {
-            SetLastError(ERROR_INVALID_NAME);
-            return INVALID_HANDLE_VALUE;
-        }
-        const HANDLE file =
-            CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
-            return file;
-    }
-    return INVALID_HANDLE_VALUE;
 }
 
 }
@@ -178,68 +146,113 @@ bool open_file_size(std::FILE* file, unsigned long long& size)
     return true;
 }
 
-// Windows: a new file beside the target, flushed, moved over it with write-through, which
-// puts the move on disk as the folder sync does on POSIX. Symbolic links need an
-// administrator on Windows; a link at path is replaced, not written through.
-bool replace_file(const char* path, const char* bytes, std::size_t size, int* error)
-{
-    set_error(error, 0);
-    const std::wstring target = utf16(path ? path : "");
-    if (target.empty()) {
-        set_error(error, ENOENT);
-        return false;
-    }
-    // Only a regular file is ever replaced, and a read-only one stays as it is, as it would
-    // if opened for writing in place.
-    const HANDLE existing = open_to_look(target, 0);
-    if (existing != INVALID_HANDLE_VALUE) {
-        const int refused = regular_file_error(existing);
-        CloseHandle(existing);
-        if (refused) {
-            set_error(error, refused);
-            return false;
-        }
-        const DWORD attributes = GetFileAttributesW(target.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-            set_error(error, EACCES);
-            return false;
-        }
-    } else if (GetLastError() != ERROR_FILE_NOT_FOUND) {
-        set_error(error, last_errno());
-        return false;
-    }
-    std::wstring temporary;
-    const HANDLE file = create_temporary(path, temporary);
-    if (file == INVALID_HANDLE_VALUE) {
-        set_error(error, last_errno());
-        return false;
-    }
-    bool written = write_all(file, bytes, size) && FlushFileBuffers(file);
-    int failure = written ? 0 : last_errno();
-    if (!CloseHandle(file) && written) {
-        written = false;
-        failure = last_errno();
-    }
-    if (written &&
-        !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        written = false;
-        failure = last_errno();
-    }
-    if (!written) {
-        DeleteFileW(temporary.c_str());
-        set_error(error, failure ? failure : EIO);
-        return false;
-    }
-    if (!after_file_replaced()) {
-        set_error(error, EIO);
-        return false;
-    }
-    return true;
-}
-
 bool folder_exists(const char* path)
 {
     const std::wstring name = utf16(path ? path : "");
     const DWORD attributes = name.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(name.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Symbolic links need an administrator on Windows; a link at path is replaced, not written
+// through.
+bool link_target(const std::string& path, std::string& target)
+{
+    target = path;
+    if (utf16(path).empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    return true;
+}
+
+// A read-only file is refused, as it would be if opened for writing in place.
+int replaceable(const std::string& path, bool& exists, unsigned& permissions)
+{
+    exists = false;
+    permissions = 0;
+    const std::wstring name = utf16(path);
+    if (name.empty())
+        return ENOENT;
+    const HANDLE existing = open_to_look(name, 0);
+    if (existing == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : last_errno();
+    const int refused = regular_file_error(existing);
+    CloseHandle(existing);
+    if (refused)
+        return refused;
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return EACCES;
+    exists = true;
+    return 0;
+}
+
+unsigned long process_id() { return GetCurrentProcessId(); }
+
+SystemFile create_new_file(const std::string& path)
+{
+    const std::wstring name = utf16(path);
+    if (name.empty()) {
+        errno = ENOENT;
+        return no_file;
+    }
+    const HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        set_errno();
+        return no_file;
+    }
+    return reinterpret_cast<SystemFile>(file);
+}
+
+// A file Windows may replace carries no permission bits worth keeping: a read-only one is
+// never replaced.
+void set_permissions(SystemFile, unsigned) { }
+
+long write_some(SystemFile file, const char* bytes, std::size_t size)
+{
+    const DWORD chunk = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
+    DWORD written = 0;
+    if (!WriteFile(handle_of(file), bytes, chunk, &written, nullptr)) {
+        set_errno();
+        return -1;
+    }
+    return static_cast<long>(written);
+}
+
+bool flush_file(SystemFile file)
+{
+    if (FlushFileBuffers(handle_of(file)))
+        return true;
+    set_errno();
+    return false;
+}
+
+bool close_file(SystemFile file)
+{
+    if (CloseHandle(handle_of(file)))
+        return true;
+    set_errno();
+    return false;
+}
+
+// Write-through puts the move on disk, as the folder's sync does on POSIX.
+bool rename_over(const std::string& from, const std::string& to)
+{
+    const std::wstring source = utf16(from);
+    const std::wstring target = utf16(to);
+    if (source.empty() || target.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    set_errno();
+    return false;
+}
+
+void remove_file(const std::string& path)
+{
+    const std::wstring name = utf16(path);
+    if (!name.empty())
+        DeleteFileW(name.c_str());
 }

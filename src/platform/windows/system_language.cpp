@@ -1,4 +1,4 @@
-#include "platform/window.h"
+#include "platform/port.h"
 #include "platform/windows/utf16.h"
 
 #include <windows.h>
