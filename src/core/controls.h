@@ -2,7 +2,7 @@
 #include "core/settings.h"
 // The player's choices as they stand, and the keys and buttons bound to each control.
 
-// Read at start-up, changed by the options screen.
+// Kept by their one owner, core/player_settings.h: read at start-up, changed through it.
 extern Settings player_settings;
 
 enum Control {

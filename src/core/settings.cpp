@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -290,9 +291,19 @@ SettingsFile read_settings_file()
     return file;
 }
 
-Settings load_settings()
+bool names_setting(const std::string& text, const std::string& key)
+{
+    for (const std::string& line : lines_of(text))
+        if (key_of(line) == key)
+            return true;
+    return false;
+}
+
+Settings load_settings(std::string* text)
 {
     const SettingsFile file = read_settings_file();
+    if (text)
+        *text = file.text;
     std::vector<std::string> ignored;
     const Settings settings = parse_settings(file.text, &ignored);
     for (std::size_t i = 0; i < ignored.size() && i < most_told; ++i)
@@ -305,7 +316,7 @@ Settings load_settings()
     return settings;
 }
 
-bool save_setting_change(const Settings& before, const Settings& after)
+bool save_setting_change(const Settings& before, const Settings& after, const std::vector<std::string>& unnamed)
 {
     if (same_settings(before, after))
         return true;
@@ -317,7 +328,11 @@ bool save_setting_change(const Settings& before, const Settings& after)
         // would never be read: it stays as the player made it.
         why = file.path + " is longer than " + std::to_string(largest_file / 1024) + " KB, so it is left as it is";
     } else if (why.empty()) {
-        const std::string text = (file.bom ? "\xef\xbb\xbf" : "") + settings_text(file.text, before, after);
+        std::string kept;
+        for (const std::string& line : lines_of(settings_text(file.text, before, after)))
+            if (std::find(unnamed.begin(), unnamed.end(), key_of(line)) == unnamed.end())
+                kept += line;
+        const std::string text = (file.bom ? "\xef\xbb\xbf" : "") + kept;
         int error = 0;
         if (replace_file(file.path.c_str(), text.data(), text.size(), &error))
             return true;

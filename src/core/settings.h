@@ -59,9 +59,13 @@ std::string settings_text(const std::string& text, const Settings& before, const
 // Reads the player's settings file; one that cannot be read (a pipe, a folder) is ignored,
 // saying so on stderr, and reads as empty. Of one far too long only the first part is read.
 SettingsFile read_settings_file();
-// The player's settings from the file, saying on stderr what in it was ignored and why.
-Settings load_settings();
+// Whether the text has a line of the setting named key ("scale", "fullscreen").
+bool names_setting(const std::string& text, const std::string& key);
+// The player's settings from the file, saying on stderr what in it was ignored and why;
+// *text, when given, is the file's text as read.
+Settings load_settings(std::string* text = nullptr);
 // Saves the player's change from before to after: re-reads the file and rewrites only the
 // changed settings' lines, through a link, atomically; false (said on stderr) when not saved,
-// as for a file longer than what is read of it, which is never cut down.
-bool save_setting_change(const Settings& before, const Settings& after);
+// as for a file longer than what is read of it, which is never cut down. The settings named
+// in unnamed lose their lines instead: a change undone in a file that never named them.
+bool save_setting_change(const Settings& before, const Settings& after, const std::vector<std::string>& unnamed = {});

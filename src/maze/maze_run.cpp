@@ -23,8 +23,88 @@ constexpr std::uint32_t frame_floor_ms = 15;
 // Input is read again this many frames after an accepted one.
 constexpr int cooldown_frames = 4;
 
+// Where the walker stands and faces, and how many steps it has taken (its picture's parity).
+struct Walker {
+    std::int32_t row = 1;
+    std::int32_t col = 1;
+    Facing facing = facing_down;
+    std::uint8_t step_count = 0;
+};
+
+// The run's clocks. The pause stops them: the run's time leaves it out, and the frame it
+// fell in keeps the rest of its time for after it.
+struct RunClock {
+    std::int64_t started_us = -1;
+    std::int64_t paused_us = 0;
+    // The millisecond clock wraps after 49.7 days: frame times are unsigned differences.
+    std::uint32_t frame_start = 0;
+};
+
 bool cancel_held() { return key_held(bound_key(control_cancel)) || (joypad_state(1) & bound_pad_bit(control_cancel)); }
 bool pause_held() { return key_held(bound_key(control_pause)) || (joypad_state(1) & bound_pad_bit(control_pause)); }
+
+// The maze around the walker, cleared and presented; true when the walker is on the goal.
+bool show_walker(MazeGrid grid, std::int32_t side, const Walker& walker)
+{
+    clear_screen();
+    const int on_goal = draw_maze_view(grid, side, walker.col, walker.row, walker.facing, walker.step_count);
+    present_frame();
+    return on_goal == 1;
+}
+
+// Against a wall the walker turns and steps on the spot.
+void step_walker(Walker& walker, MazeGrid grid, std::int32_t side, WalkerMove move)
+{
+    constexpr std::int32_t row_steps[4] = {-1, 0, 1, 0};
+    constexpr std::int32_t col_steps[4] = {0, 1, 0, -1};
+    walker.facing = static_cast<Facing>(move);
+    ++walker.step_count;
+    const std::int32_t row = walker.row + row_steps[move];
+    const std::int32_t col = walker.col + col_steps[move];
+    if (maze_cell(grid, side, row, col) != wall_cell) {
+        walker.row = row;
+        walker.col = col;
+    }
+}
+
+// A frame begins on the millisecond clock; a timed run starts its time on its first frame.
+void begin_frame(RunClock& clock, bool timed)
+{
+    clock.frame_start = static_cast<std::uint32_t>(clock_ms());
+    if (timed && clock.started_us < 0)
+        clock.started_us = clock_us();
+}
+
+// Busy-wait with the window serviced; drawing time counts towards the frame.
+void pace_frame(const RunClock& clock)
+{
+    for (;;) {
+        if (pump_into_quit() == -1)
+            break;
+        // Unsigned difference, so the clock's wrap-around cannot stall a frame.
+        if (static_cast<std::uint32_t>(clock_ms()) - clock.frame_start > frame_floor_ms)
+            break;
+    }
+}
+
+// The cooldown after an accepted move runs for four frames, then input is read again.
+int cool_down(int move_cooldown)
+{
+    if (move_cooldown != 0 && ++move_cooldown > cooldown_frames)
+        return 0;
+    return move_cooldown;
+}
+
+// The goal frame: the run's time left in run_ms, the sound, and the frame held up.
+int reach_goal(const RunClock& clock, std::int64_t* run_ms, bool hold_goal)
+{
+    if (run_ms)
+        *run_ms = (clock_us() - clock.started_us - clock.paused_us) / 1000;
+    play_sound(select_sound);
+    if (hold_goal)
+        hold_goal_frame();
+    return 0;
+}
 
 // Giving up is a cancel: its sound, and the last maze frame without the menu over it.
 int give_up(const std::function<void()>& draw_frame)
@@ -55,6 +135,31 @@ bool pause_run(PauseMenu pause_menu, const std::function<void()>& draw_frame)
     return false;
 }
 
+// The pause with the run's clocks stopped meanwhile; true when the player gave up.
+bool pause_clocked(RunClock& clock, PauseMenu pause_menu, const std::function<void()>& draw_frame)
+{
+    const std::int64_t from = clock_us();
+    const bool gave_up = pause_run(pause_menu, draw_frame);
+    const std::int64_t held = clock_us() - from;
+    clock.paused_us += held;
+    clock.frame_start += static_cast<std::uint32_t>(held / 1000);
+    return gave_up;
+}
+
+}
+
+WalkerMove player_move(std::int64_t)
+{
+    // The key first, then a fresh pad query, direction by direction.
+    if (key_held(bound_key(control_up)) || (joypad_state(1) & pad_up))
+        return move_up;
+    if (key_held(bound_key(control_right)) || (joypad_state(1) & pad_right))
+        return move_right;
+    if (key_held(bound_key(control_down)) || (joypad_state(1) & pad_down))
+        return move_down;
+    if (key_held(bound_key(control_left)) || (joypad_state(1) & pad_left))
+        return move_left;
+    return move_none;
 }
 
 void hold_goal_frame()
@@ -63,108 +168,46 @@ void hold_goal_frame()
     pump_into_quit();
 }
 
-int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bool hold_goal)
+int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bool hold_goal, MoveSource next_move)
 {
     const std::int32_t side = course_side(course);
     const OwnedMazeGrid owned = generate_owned_maze(side, side);
     const MazeGrid grid = owned.get();
     if (!grid)
         return -1;
-    std::int32_t walker_row = 1;
-    std::int32_t walker_col = 1;
-    Facing facing = facing_down;
-    std::uint8_t step_count = 0;
+    Walker walker;
+    RunClock clock;
     int move_cooldown = 0;
     if (quit_requested)
         return -1;
 
-    const auto draw_frame = [&] { draw_maze_view(grid, side, walker_col, walker_row, facing, step_count); };
-    // The pause stops the clocks: the run's time leaves it out, and the frame it fell in
-    // keeps the rest of its time for after it.
-    std::int64_t started_us = -1;
-    std::int64_t paused_us = 0;
-    // The millisecond clock wraps after 49.7 days: frame times are unsigned differences.
-    std::uint32_t frame_start = 0;
-    const auto pause = [&] {
-        const std::int64_t from = clock_us();
-        const bool gave_up = pause_run(pause_menu, draw_frame);
-        const std::int64_t held = clock_us() - from;
-        paused_us += held;
-        frame_start += static_cast<std::uint32_t>(held / 1000);
-        return gave_up;
-    };
-    for (;;) {
-        frame_start = static_cast<std::uint32_t>(clock_ms());
-        if (run_ms && started_us < 0)
-            started_us = clock_us();
-        clear_screen();
-        const int on_goal = draw_maze_view(grid, side, walker_col, walker_row, facing, step_count);
-        present_frame();
-        if (on_goal == 1) {
-            if (run_ms)
-                *run_ms = (clock_us() - started_us - paused_us) / 1000;
-            // The frame with the walker on the goal stays up through the pause.
-            play_sound(select_sound);
-            if (hold_goal)
-                hold_goal_frame();
-            return 0;
-        }
+    const auto draw_frame = [&] { draw_maze_view(grid, side, walker.col, walker.row, walker.facing, walker.step_count); };
+    for (std::int64_t frame = 0;; ++frame) {
+        begin_frame(clock, run_ms != nullptr);
+        // The frame with the walker on the goal stays up through the goal's pause.
+        if (show_walker(grid, side, walker))
+            return reach_goal(clock, run_ms, hold_goal);
         pump_into_quit();
-        if (pause_menu && !quit_requested && window_was_away() && pause())
+        if (pause_menu && !quit_requested && window_was_away() && pause_clocked(clock, pause_menu, draw_frame))
             return give_up(draw_frame);
 
         if (move_cooldown == 0) {
-            // Up, right, down, left, then cancel: the key first, then a fresh pad query.
-            int row_step = 0;
-            int col_step = 0;
-            bool moved = true;
-            if (key_held(bound_key(control_up)) || (joypad_state(1) & pad_up)) {
-                facing = facing_up;
-                row_step = -1;
-            } else if (key_held(bound_key(control_right)) || (joypad_state(1) & pad_right)) {
-                facing = facing_right;
-                col_step = 1;
-            } else if (key_held(bound_key(control_down)) || (joypad_state(1) & pad_down)) {
-                facing = facing_down;
-                row_step = 1;
-            } else if (key_held(bound_key(control_left)) || (joypad_state(1) & pad_left)) {
-                facing = facing_left;
-                col_step = -1;
+            // A move first, then cancel, then pause.
+            const WalkerMove move = next_move(frame);
+            if (move != move_none) {
+                step_walker(walker, grid, side, move);
+                move_cooldown = 1;
             } else if (cancel_held()) {
                 // A cancel counts even when the window has just been closed.
                 play_sound(cancel_sound);
                 return -1;
-            } else if (pause_menu && pause_held()) {
-                moved = false;
-                if (pause())
-                    return give_up(draw_frame);
-            } else {
-                moved = false;
-            }
-            if (moved) {
-                // Against a wall the walker turns and steps on the spot.
-                ++step_count;
-                move_cooldown = 1;
-                const std::int32_t row = walker_row + row_step;
-                const std::int32_t col = walker_col + col_step;
-                if (maze_cell(grid, side, row, col) != wall_cell) {
-                    walker_row = row;
-                    walker_col = col;
-                }
+            } else if (pause_menu && pause_held() && pause_clocked(clock, pause_menu, draw_frame)) {
+                return give_up(draw_frame);
             }
         }
 
-        // Busy-wait with the window serviced; drawing time counts towards the frame.
-        for (;;) {
-            if (pump_into_quit() == -1)
-                break;
-            // Unsigned difference, so the clock's wrap-around cannot stall a frame.
-            if (static_cast<std::uint32_t>(clock_ms()) - frame_start > frame_floor_ms)
-                break;
-        }
-
-        if (move_cooldown != 0 && ++move_cooldown > cooldown_frames)
-            move_cooldown = 0;
+        pace_frame(clock);
+        move_cooldown = cool_down(move_cooldown);
         if (quit_requested)
             return -1;
     }

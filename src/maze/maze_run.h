@@ -2,6 +2,19 @@
 #include <cstdint>
 #include <functional>
 
+// A move the walker is told to make; the directions are in the order of Facing.
+enum WalkerMove { move_none = -1,
+                  move_up = 0,
+                  move_right = 1,
+                  move_down = 2,
+                  move_left = 3 };
+// Asked on each frame the walker may move (every fourth after a move), with the frame's
+// number counted from the run's first frame, 0; a pause does not advance it, so a list of
+// (frame, move) pairs can stand in for the player.
+using MoveSource = WalkerMove (*)(std::int64_t frame);
+// The player's move: the first of up, right, down, left held on a bound key or the pad.
+WalkerMove player_move(std::int64_t frame);
+
 // Plays one maze of the course's size from the top-left floor cell: 0 when the walker
 // reached the goal, -1 when the player cancelled, the window was closed (quit_requested
 // tells which) or no grid could be made.
@@ -14,8 +27,10 @@
 // On the goal frame the run plays its sound and holds the frame (hold_goal_frame) before it
 // gives 0, unless the caller holds it itself: the journey counts the clear first, so that
 // a page reloaded or a tab closed during the pause cannot lose it.
+// With a move source, the walker's moves come from it instead of the player's keys and pad;
+// cancelling and pausing stay the player's.
 using PauseMenu = bool (*)(const std::function<void()>& draw_behind);
 int run_maze(std::int32_t course, PauseMenu pause_menu = nullptr, std::int64_t* run_ms = nullptr,
-             bool hold_goal = true);
+             bool hold_goal = true, MoveSource next_move = player_move);
 // The pause on the goal frame, the window serviced meanwhile; closing it ends nothing.
 void hold_goal_frame();

@@ -44,6 +44,10 @@ void say_cannot_start(const char* why, const char* what_to_do);
 // set_window_scale and change_window_mode take them.
 int window_scale();
 int window_mode();
+// From now on told is called, while the window's messages are handled, each time the
+// player changes the window itself (resizing it, Alt+Enter, F11; never the game's own
+// calls), with its scale and mode as window_scale and window_mode give them.
+void tell_window_changes(void (*told)(int scale, int mode));
 
 // Handles the window's pending messages: 0 while open, -1 once closed and ever after.
 // While the window is inactive or minimised it does not return until it is active again.

@@ -1,9 +1,9 @@
 #include "screens/options_screen.h"
 
-#include "core/apply_settings.h"
 #include "core/assets.h"
 #include "core/controls.h"
 #include "core/maze_choice.h"
+#include "core/player_settings.h"
 #include "core/quit.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
@@ -68,10 +68,9 @@ bool step_row(Move move, int& row, int count)
 template <typename Edit>
 void change_settings(Edit edit)
 {
-    const Settings before = player_settings;
-    edit(player_settings);
-    apply_setting_change(before, player_settings);
-    (void)save_setting_change(before, player_settings);  // says on stderr when it could not
+    Settings after = player_settings;
+    edit(after);
+    change_player_settings(after);
 }
 
 Colour row_colour(bool highlighted) { return highlighted ? make_colour(200, 100, 100) : make_colour(0, 0, 0); }
@@ -273,12 +272,9 @@ void run_options_screen()
 {
     if (quit_requested)
         return;
-    // Alt+Enter or F11 may have changed the mode since the choices were read. The scale row
-    // shows the player's own scale, which a small screen may have cut down for now.
-    change_settings([](Settings& s) {
-        s.options_seen = 1;
-        s.fullscreen = window_mode() == 0 ? 1 : 0;
-    });
+    // The scale row shows the player's own scale, which a small screen may have cut down for
+    // now; the window's own changes are in the settings as soon as they are made.
+    change_settings([](Settings& s) { s.options_seen = 1; });
     int highlight = 0;
     for (;;) {
         draw_options_frame(highlight);

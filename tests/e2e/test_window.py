@@ -1,5 +1,6 @@
 """The window on a 1920 x 1080 desktop: Alt+Enter and F11 to full screen and back, a window
-resized to an odd size, and the size and mode kept across a restart."""
+resized to an odd size, and the size and mode kept across a restart, also when the window
+is resized after the options changed it."""
 import os
 import sys
 import time
@@ -123,6 +124,37 @@ def test(desktop, game_dir):
     game.chord("Alt_L", "Return")
     assert game.geometry() == (960, 960), f"out of full screen the window is 2x, not {game.geometry()}"
     log("size and mode survive a restart")
+    game.close_window()
+    assert game.wait_exit(10) == 0
+    options_then_drag(desktop, game_dir)
+
+
+def options_then_drag(desktop, game_dir):
+    """2x chosen in the options, then the window dragged back to 1x: the file says so at once
+    and the next start opens at 1x."""
+    with open(os.path.join(desktop.env["XDG_CONFIG_HOME"], "orvandel", "settings.txt"), "w") as f:
+        f.write("scale=1\n")
+    game = Game(desktop, game_dir)
+    game.wait_for_window()
+    assert game.geometry() == (480, 480), f"scale=1 opens 480 x 480, not {game.geometry()}"
+    game.press("F1", settle=0.5)
+    game.press("Down")
+    game.press("Right", settle=1)
+    assert game.geometry() == (960, 960), f"2x in the options makes the window {game.geometry()}"
+    assert "scale=2\n" in settings(desktop), settings(desktop)
+    desktop.xdotool("windowsize", str(game.window), "480", "480")
+    time.sleep(1)
+    assert game.geometry() == (480, 480), f"dragged back to {game.geometry()}"
+    assert "scale=1\n" in settings(desktop), f"the game still running, the file says {settings(desktop)!r}"
+    game.close_window()
+    assert game.wait_exit(10) == 0
+    assert "scale=1\n" in settings(desktop), settings(desktop)
+
+    game = Game(desktop, game_dir)
+    game.wait_for_window()
+    time.sleep(0.5)
+    assert game.geometry() == (480, 480), f"the next start opens as the window was left, not {game.geometry()}"
+    log("a window dragged after the options keeps its size, saved at once")
     game.close_window()
     assert game.wait_exit(10) == 0
 

@@ -31,6 +31,23 @@ void check_close_time()
     if (the_state.close_at_us >= 0 && the_state.now_us >= the_state.close_at_us)
         the_state.window_open = false;
 }
+
+// The window as the game set it: no change of the player's.
+void note_window()
+{
+    the_state.told_scale = the_state.window_scale;
+    the_state.told_windowed = the_state.windowed;
+}
+
+// A change the test made to the window, as the player would, told to the game.
+void tell_window_change()
+{
+    if (the_state.window_scale == the_state.told_scale && the_state.windowed == the_state.told_windowed)
+        return;
+    note_window();
+    if (the_state.window_listener)
+        the_state.window_listener(the_state.window_scale, the_state.windowed);
+}
 }
 
 State& state() { return the_state; }
@@ -104,8 +121,17 @@ std::vector<Call> frame(std::size_t n)
 using fake::Op;
 
 void set_log_output(int) { }
-void change_window_mode(int windowed) { fake::the_state.windowed = windowed; }
-void set_window_scale(int scale) { fake::the_state.window_scale = scale; }
+void change_window_mode(int windowed)
+{
+    fake::the_state.windowed = windowed;
+    fake::note_window();
+}
+void set_window_scale(int scale)
+{
+    fake::the_state.window_scale = scale;
+    fake::note_window();
+}
+void tell_window_changes(void (*told)(int scale, int mode)) { fake::the_state.window_listener = told; }
 int window_scale() { return fake::the_state.window_scale; }
 void set_fill_screen(int on) { fake::the_state.fill_screen = on; }
 int largest_window_scale() { return fake::the_state.largest_scale; }
@@ -143,6 +169,7 @@ int initialise_platform()
     if (fake::the_state.window_scale == 0)
         fake::the_state.window_scale = fake::the_state.display_scale;
     fake::the_state.window_scale = std::min(fake::the_state.window_scale, fake::the_state.largest_scale);
+    fake::note_window();
     return 0;
 }
 
@@ -156,6 +183,7 @@ int message_pump()
 {
     ++fake::the_state.pumps;
     fake::check_close_time();
+    fake::tell_window_change();
     return fake::the_state.window_open ? 0 : -1;
 }
 
@@ -288,6 +316,12 @@ int wait_for_input()
         s.pad = in.pad;
         if (s.typing)
             s.typed += in.text;
+        // The real wait handles the window's messages while it waits.
+        if (in.window_scale)
+            s.window_scale = in.window_scale;
+        if (in.windowed >= 0)
+            s.windowed = in.windowed;
+        fake::tell_window_change();
         if (in.close)
             s.window_open = false;
         else

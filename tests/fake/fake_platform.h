@@ -41,12 +41,15 @@ struct Call {
 
 // One scripted answer of wait_for_input. pad holds the joypad bits from that moment on;
 // close closes the window while waiting (the wait then gives 0, whatever key says); text is
-// what the press typed in the player's layout, kept only while typing is on.
+// what the press typed in the player's layout, kept only while typing is on; window_scale
+// and windowed, when not 0 and -1, are the player's change to the window before the press.
 struct Input {
     int key = 0;
     int pad = 0;
     bool close = false;
     std::string text = "";
+    int window_scale = 0;
+    int windowed = -1;
 };
 
 struct State {
@@ -75,10 +78,15 @@ struct State {
     int effects_volume = 10;
     int fill_screen = 0;
     bool away = false;      // the window was inactive; window_was_away gives it once
-    int window_scale = 1;  // as set before start-up; a test changes it as a player would
+    // The window as set before start-up; a test changes them as a player would, and the
+    // next pump (or wait for input) tells the game, as a window's messages do.
+    int window_scale = 1;
     int largest_scale = 64;  // what the display takes: start-up cuts window_scale down to it
     int display_scale = 1;   // what start-up chooses when asked to (window_scale 0)
     int windowed = 1;
+    int told_scale = 1;  // the window as the game set it or was last told of it
+    int told_windowed = 1;
+    void (*window_listener)(int scale, int mode) = nullptr;
     std::string config_folder;  // "" : the player has none
     std::string text_language;  // as the game last told it
     std::vector<int> bound_keys;  // as the game last told them: up, down, ..., pause; empty before

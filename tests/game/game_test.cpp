@@ -263,6 +263,72 @@ TEST_F(Game, TheSettingsFileIsWrittenOnlyWhenThePlayerChangesTheWindow)
     std::filesystem::remove_all(config);
 }
 
+// The window's own changes (dragging its edge, F11) made after the options changed it are
+// the player's last word: the options show them at once and the file keeps them.
+TEST_F(Game, TheWindowsOwnChangeAfterTheOptionsIsShownAndSaved)
+{
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("orvandel-game-window-change-" + std::to_string(getpid()));
+    const std::string path = (config / "settings.txt").string();
+    const fake::Input f1{key_f1}, down{key_down}, right{key_right}, escape{key_escape};
+    const fake::Input dragged_to_1x{key_down, 0, false, "", 1}, f11_to_a_window{key_up, 0, false, "", 0, 1};
+    const std::vector<fake::Input> quit = {{key_down}, {key_down}, {key_down}, {key_enter}};
+    const struct {
+        const char* name;
+        const char* before;                // nullptr: no file
+        std::vector<fake::Input> options;  // from the title, back to it
+        int row_y;                         // where the options draw the row's value
+        std::vector<std::string> row_shown;
+        const char* after;
+    } cases[] = {
+        {"2x in the options, the window dragged back to 1x", "scale=1\n", {f1, down, right, dragged_to_1x, escape},
+         124, {"1x", "1x", "2x", "1x"}, "scale=1\noptions_seen=1\n"},
+        {"full screen in the options, F11 back to a window", "fullscreen=0\n",
+         {f1, down, down, right, f11_to_a_window, escape}, 152, {"オフ", "オフ", "オフ", "オン", "オフ"},
+         "fullscreen=0\noptions_seen=1\n"},
+        // A first start's scale is the display's choice, not yet the player's.
+        {"no file: 2x in the options, dragged back to 1x", nullptr, {f1, down, right, dragged_to_1x, escape}, 124,
+         {"1x", "1x", "2x", "1x"}, "options_seen=1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::filesystem::remove_all(config);
+        std::filesystem::create_directories(config);
+        if (c.before)
+            std::ofstream(path) << c.before;
+        fake::state().config_folder = config.string();
+        fake::state().inputs = c.options;
+        fake::state().inputs.insert(fake::state().inputs.end(), quit.begin(), quit.end());
+        EXPECT_EQ(run_game(), 0);
+        std::vector<std::string> shown;
+        for (const fake::Call& call : fake::calls_of(Op::text))
+            if (call.x == 280 && call.y == c.row_y)
+                shown.push_back(call.text);
+        EXPECT_EQ(shown, c.row_shown);
+        std::string saved;
+        {
+            std::ifstream in(path);
+            saved.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        EXPECT_EQ(saved, c.after);
+
+        // The next start opens as the player left the window.
+        SetUp();
+        fake::state().config_folder = config.string();
+        fake::state().window_scale = 0;
+        fake::state().inputs = quit;
+        std::pair<int, int> opened{0, -1};
+        fake::state().on_present = [&] {
+            if (opened.second == -1)
+                opened = {fake::state().window_scale, fake::state().windowed};
+        };
+        EXPECT_EQ(run_game(), 0);
+        EXPECT_EQ(opened, std::make_pair(1, 1));
+    }
+    std::filesystem::remove_all(config);
+}
+
 TEST_F(Game, FailedInitialisationGivesMinusOneAndLoadsNothing)
 {
     fake::state().initialise_fails = true;

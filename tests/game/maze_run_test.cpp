@@ -12,6 +12,8 @@
 #include <functional>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace maze_test;
 using fake::Op;
@@ -42,6 +44,7 @@ struct MazeRun : ::testing::Test {
     std::size_t frame_cap = 20000;
     std::int64_t present_cost_us = 0;
     long long queries_at_present = 0;
+    MoveSource moves = player_move;
 
     void SetUp() override
     {
@@ -59,6 +62,7 @@ struct MazeRun : ::testing::Test {
         inspect = nullptr;
         close_after = static_cast<std::size_t>(-1);
         present_cost_us = 0;
+        moves = player_move;
     }
     void TearDown() override { set_random_source(nullptr, nullptr); }
 
@@ -73,7 +77,7 @@ struct MazeRun : ::testing::Test {
             return pad ? pad(current_frame(), static_cast<int>(k)) : 0;
         };
         s.on_present = [this]() { on_present(); };
-        const int result = run_maze(run_course);
+        const int result = run_maze(run_course, nullptr, nullptr, true, moves);
         s.key_hook = nullptr;
         s.pad_hook = nullptr;
         s.on_present = nullptr;
@@ -454,4 +458,52 @@ TEST_F(MazeRun, StepCountWrapsWithoutBreakingTheAlternation)
     expect_released_once();
 }
 
+}
+
+// A list of (frame, move) pairs, as a recording would give them.
+std::vector<std::pair<std::int64_t, WalkerMove>> listed_moves;
+std::vector<std::int64_t> frames_asked;
+
+WalkerMove listed_move(std::int64_t frame)
+{
+    frames_asked.push_back(frame);
+    for (const auto& [at, move] : listed_moves)
+        if (at == frame)
+            return move;
+    return move_none;
+}
+
+TEST_F(MazeRun, ListedMovesWalkToTheGoalWhateverThePlayerHolds)
+{
+    const std::string grid = grid_for_seed(31, 11);
+    maze_grids_generated = maze_grids_released = 0;
+    const std::vector<int> path = path_to_goal(grid, 31);
+    ASSERT_FALSE(path.empty());
+    // Gaps of four to six frames, so the frame numbers must be the run's own.
+    listed_moves.clear();
+    frames_asked.clear();
+    std::int64_t frame = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        listed_moves.push_back({frame, static_cast<WalkerMove>(path[i])});
+        frame += 4 + static_cast<std::int64_t>(i % 3);
+    }
+    const std::int64_t last_move = listed_moves.back().first;
+    moves = listed_move;
+    // The player holds down and right throughout; only the list moves the walker.
+    keys = [](std::size_t) { return std::set<int>{key_down, key_right}; };
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(static_cast<std::int64_t>(frames.size()), last_move + 2);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_TRUE(frames.back().goal_under_walker);
+    EXPECT_EQ(fake::sounds(), std::vector<int>{select_sound});
+    // Asked on every frame but the three after each move, never during the cooldown.
+    ASSERT_FALSE(frames_asked.empty());
+    EXPECT_EQ(frames_asked.front(), 0);
+    EXPECT_EQ(frames_asked.back(), last_move);
+    for (const auto& [at, move] : listed_moves)
+        for (std::int64_t cooling = at + 1; cooling < at + 4; ++cooling)
+            EXPECT_EQ(std::count(frames_asked.begin(), frames_asked.end(), cooling), 0) << "frame " << cooling;
+    EXPECT_EQ(frames_asked.size(), static_cast<std::size_t>(last_move + 1) - 3 * (path.size() - 1));
+    expect_paced_frames();
+    expect_released_once();
 }

@@ -15,6 +15,8 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -313,6 +315,43 @@ TEST_F(ScreenScale, FullScreenShowsTheScreenCentredOnBlackAndKeepsTheWindowScale
     settle();
     EXPECT_FALSE(full_screen());
     EXPECT_EQ(window_scale(), 2);
+}
+
+std::vector<std::pair<int, int>> window_changes;
+void note_window_change(int scale, int mode) { window_changes.emplace_back(scale, mode); }
+
+// The player's resizing, Alt+Enter and F11 reach the game from the pump, as they happen;
+// the game's own calls are not told back to it.
+TEST_F(ScreenScale, ThePlayersWindowChangesAreToldAsTheyHappen)
+{
+    window_changes.clear();
+    tell_window_changes(note_window_change);
+    change_window_mode(0);
+    settle();
+    change_window_mode(1);
+    settle();
+    EXPECT_TRUE(window_changes.empty()) << "the game's own full screen, told back";
+    SDL_SetWindowSize(sdl_window(), 1000, 1000);
+    settle();
+    ASSERT_EQ(window_changes.size(), 1u);
+    // The game's own resizing comes back from the window manager as a size change too.
+    set_window_scale(1);
+    settle();
+    EXPECT_EQ(window_changes.size(), 1u) << "the game's own scale, told back";
+    push(key_event(SDL_SCANCODE_F11, true));
+    settle();
+    push(key_event(SDL_SCANCODE_F11, false));
+    push(with_alt(key_event(SDL_SCANCODE_RETURN, true)));
+    settle();
+    push(with_alt(key_event(SDL_SCANCODE_RETURN, false)));
+    SDL_SetWindowSize(sdl_window(), 990, 1000);
+    settle();
+    // A size of the same whole scale is no change.
+    SDL_SetWindowSize(sdl_window(), 1001, 1000);
+    settle();
+    tell_window_changes(nullptr);
+    const std::vector<std::pair<int, int>> expected = {{2, 1}, {1, 0}, {1, 1}, {2, 1}};
+    EXPECT_EQ(window_changes, expected);
 }
 
 TEST_F(ScreenScale, MusicHoldsWhileTheWindowIsInactive)

@@ -13,6 +13,15 @@ namespace {
 // The pump's pause while the window is inactive, as a minimised game should idle.
 constexpr int inactive_sleep_ms = 25;
 
+void (*window_listener)(int scale, int mode) = nullptr;
+
+// The player changed the window: the game keeps it at once.
+void tell_window_change()
+{
+    if (window_listener)
+        window_listener(window_scale(), window_mode());
+}
+
 // Another copy was started and turned away: show this one instead. Raising alone does not
 // bring back a minimised window.
 void come_to_front()
@@ -43,8 +52,10 @@ bool window_key(const SDL_KeyboardEvent& key)
     const bool toggle = code == SDL_SCANCODE_F11 || (code == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT));
     if (!toggle || key.type != SDL_KEYDOWN || key.windowID != shown.id)
         return false;
-    if (!key.repeat)
+    if (!key.repeat) {
         toggle_full_screen();
+        tell_window_change();
+    }
     return true;
 }
 
@@ -57,9 +68,12 @@ void handle_window_event(const SDL_WindowEvent& event)
         destroy_window();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        // The size the player leaves the window at is the one to open with next time.
-        if (!full_screen())
+        // The size the player leaves the window at is the one to open with next time. The
+        // game's own resizing arrives here too, at the scale it asked for.
+        if (!full_screen() && scale_fitting(event.data1, event.data2) != requested.scale) {
             requested.scale = scale_fitting(event.data1, event.data2);
+            tell_window_change();
+        }
         show_screen();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
@@ -169,5 +183,7 @@ bool pump_events()
 }
 
 int message_pump() { return pump_events() ? -1 : 0; }
+
+void tell_window_changes(void (*told)(int scale, int mode)) { window_listener = told; }
 
 int window_raises() { return shown.raises; }
