@@ -92,9 +92,10 @@ function(port_game target)
   target_link_options(${target} PRIVATE
     # Only our own direct calls wait (web/: frames, sleeps, the lock, the storage); SDL's
     # waits are switched off in pre.js, so no call through a pointer needs to unwind but
-    # the maze's call of its pause menu, which is named here.
+    # these, named here by the functions that make them: the maze's call of its pause menu,
+    # and the pump telling the player's settings of a window change, which saves them.
     -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -lidbfs.js
-    "-sASYNCIFY_ADD=[\"run_maze*\",\"run_pause_menu*\"]"
+    "-sASYNCIFY_ADD=[\"*pause_clocked*\",\"run_pause_menu*\",\"*tell_window_change*\"]"
     # Optimised for size when linked: the page is downloaded and compiled at every visit.
     # -Os and not -Oz, which would also link Emscripten's C library with memcpy and memset
     # copying byte by byte (a tenth of the start-up went on clearing new surfaces).
