@@ -9,7 +9,8 @@ import tempfile
 import time
 
 from harness import TITLE, Game, log, main
-from test_journey import Pictures, courses_on, records_shown, shows_walker, title_on, wait_for, walk_to_goal
+from test_journey import (Pictures, courses_on, open_first_course, records_shown, shows_walker, title_on, wait_for,
+                          walk_to_goal)
 
 
 def one_line(errors, what):
@@ -139,12 +140,7 @@ def file_size_limit(desktop, game_dir):
                 command=["prlimit", "--fsize=1", "--", os.path.join(game_dir, "orvandel")])
     try:
         game.wait_for_window()
-        wait_for(game, "title", title_on(0))
-        game.press("Down")
-        game.press("Return", settle=0)
-        wait_for(game, "course selection", courses_on(0))
-        game.press("Return", settle=0)
-        wait_for(game, "maze", lambda shot: shows_walker(shot, pictures))
+        open_first_course(game, pictures)
         try:
             walk_to_goal(game, pictures)
             wait_for(game, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)

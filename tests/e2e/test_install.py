@@ -8,7 +8,7 @@ import time
 
 from harness import Game, log, main
 from test_hostile import wait_for_message_box
-from test_journey import Pictures, courses_on, shows_walker, title_on, wait_for, walk_to_goal
+from test_journey import Pictures, open_first_course, title_on, wait_for, walk_to_goal
 
 
 def test(desktop, game_dir):
@@ -125,12 +125,7 @@ def folder_a_file(desktop, game_dir, launcher, root):
 
     pictures = Pictures(game_dir)
     game.wait_for_window()
-    wait_for(game, "title", title_on(0))
-    game.press("Down")
-    game.press("Return", settle=0)
-    wait_for(game, "course selection", courses_on(0))
-    game.press("Return", settle=0)
-    wait_for(game, "maze", lambda shot: shows_walker(shot, pictures))
+    open_first_course(game, pictures)
     walk_to_goal(game, pictures)
     wait_for(game, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body, timeout=5)
     game.screenshot("/tmp/orvandel-e2e-folder-a-file-clear.png")

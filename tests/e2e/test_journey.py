@@ -129,6 +129,16 @@ def locate(known, seen, guess):
                                     if known.get((guess[0] + dr, guess[1] + dc), cell) != cell))
 
 
+def open_first_course(game, pictures):
+    """From the title on its first entry to the first course's maze, its walker shown."""
+    wait_for(game, "title", title_on(0))
+    game.press("Down")
+    game.press("Return", settle=0)
+    wait_for(game, "course selection", courses_on(0))
+    game.press("Return", settle=0)
+    wait_for(game, "maze", lambda shot: shows_walker(shot, pictures))
+
+
 def walk_to_goal(game, pictures):
     """Explores with what the screen shows and walks to the goal. The walker stays at the
     centre, so the view tells where it stands."""

@@ -7,9 +7,8 @@ import time
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from harness import TITLE_BOXES, Game, highlighted, log, main
-from test_journey import wait_for
-from test_maze_code import first_frame
+from harness import Game, log, main
+from test_maze_code import first_frame, open_code_page
 
 CODE = "YNZ-4BW"  # course 0, both letters that trade places
 # On a German keyboard, the US key whose place holds each letter.
@@ -43,14 +42,9 @@ def test(desktop, game_dir):
     query = subprocess.run(["setxkbmap", "-query"], env=desktop.env, capture_output=True, text=True).stdout
     assert "layout:     de" in query, f"the German layout is set: {query}"
 
-    game = Game(desktop, game_dir)
-    game.wait_for_window()
-    wait_for(game, "title", lambda shot: highlighted(shot, TITLE_BOXES) == 0)
     # F1, the arrows and Enter sit at the same places on both layouts.
-    game.press("F1")
-    for _ in range(8):
-        game.press("Down", settle=0.05)
-    game.press("Return")
+    game = Game(desktop, game_dir)
+    open_code_page(game)
     type_at(desktop, places)
     game.press("Return")
     assert first_frame(game, game_dir) == by_option, "the code typed on a German keyboard gives the same maze"

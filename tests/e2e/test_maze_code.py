@@ -22,6 +22,16 @@ def first_frame(game, game_dir):
     return hashlib.sha256(shot.raw).hexdigest()
 
 
+def open_code_page(game):
+    """A new game's title, then the options' "Play a code" page."""
+    game.wait_for_window()
+    wait_for(game, "title", lambda shot: highlighted(shot, TITLE_BOXES) == 0)
+    game.press("F1")
+    for _ in range(8):
+        game.press("Down", settle=0.05)
+    game.press("Return")
+
+
 def test(desktop, game_dir):
     game = Game(desktop, game_dir, args=("--maze", CODE))
     game.wait_for_window()
@@ -43,12 +53,7 @@ def test(desktop, game_dir):
     log("--maze 439-RSC: refused on stderr, the title as always")
 
     game = Game(desktop, game_dir)
-    game.wait_for_window()
-    wait_for(game, "title", lambda shot: highlighted(shot, TITLE_BOXES) == 0)
-    game.press("F1")
-    for _ in range(8):
-        game.press("Down", settle=0.05)
-    game.press("Return")
+    open_code_page(game)
     for key in CODE.replace("-", "").lower():
         game.press(key, settle=0.05)
     game.press("Return")

@@ -1,6 +1,7 @@
 // Every screen's texts in both languages: an English entry for every Japanese one, with the
 // same value to format, and each line inside the screen from where its screen draws it.
 #include "core/language.h"
+#include "fake_platform.h"
 #include "platform/text.h"
 #include "screens/texts.h"
 
@@ -108,23 +109,6 @@ std::string conversions(const std::string& text)
     return out;
 }
 
-// Width in pixels at size 18 of the fixed-pitch face: half-width characters (ASCII and the
-// yen sign) take 9, all others 18.
-int width_at_18(const std::string& text)
-{
-    int width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2
-                                              : c < 0xF0   ? 3
-                                                           : 4;
-        const bool yen = length == 2 && text.compare(i, 2, "\xC2\xA5") == 0;
-        width += length == 1 || yen ? 9 : 18;
-        i += length;
-    }
-    return width;
-}
-
 // Kana, kanji and full-width forms all start with a byte from 0xE3 to 0xEF in UTF-8.
 bool has_japanese(const std::string& text)
 {
@@ -151,7 +135,7 @@ TEST(Texts, EveryJapaneseTextHasAnEnglishOneThatFitsWhereItStands)
                 // The longest value the screens can show: a count of 2^31 - 1, or a total of
                 // three of those times 36.
                 const std::string shown = format_value(table.texts(*texts)[i], 77309411292LL);
-                EXPECT_LE(table.x + width_at_18(shown), table.right_edge) << shown;
+                EXPECT_LE(table.x + fake::width_of(shown), table.right_edge) << shown;
             }
         }
     }

@@ -148,8 +148,21 @@ def walk_course_0(page, pictures):
     walk_to_goal(page, pictures)
 
 
-def congratulation(page, pictures):
-    return wait_for(page, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)
+def congratulation(page, pictures, timeout=10.0):
+    return wait_for(page, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body,
+                    timeout=timeout)
+
+
+def clear_not_saved(page, pictures, picture, timeout=10.0):
+    """Course 0 walked to its goal from the title: the congratulation says the clear could
+    not be saved, and Enter goes back to the title. Gives how long the congratulation took."""
+    walk_course_0(page, pictures)
+    took = congratulation(page, pictures, timeout)
+    shot = page.screenshot(f"/tmp/orvandel-web-{picture}.png")
+    assert shot.count((0, 0, 0), *NOT_SAVED_LINE) > 50, "the congratulation says the clear could not be saved"
+    page.press("Return", settle=0)
+    wait_for(page, "title after the clear", title_on(1))
+    return took
 
 
 def walk_to_goal_arming(page, pictures, arm):
@@ -245,12 +258,7 @@ def storage_refusing(server, browser, pictures, game_dir):
     open_title(page, server)
     before = shown_records(page)
     log(f"  storage taken over: {page.driver.execute_async_script(TAKE_OVER_DATABASE)}")
-    walk_course_0(page, pictures)
-    congratulation(page, pictures)
-    shot = page.screenshot("/tmp/orvandel-web-storage-refused.png")
-    assert shot.count((0, 0, 0), *NOT_SAVED_LINE) > 50, "the congratulation says the clear could not be saved"
-    page.press("Return", settle=0)
-    wait_for(page, "title after the clear", title_on(1))
+    clear_not_saved(page, pictures, "storage-refused")
     page.script("if (window.takenOver) window.takenOver.close();")
     browser.driver.refresh()
     wait_for(page, "title after the reload", title_on(0), timeout=20)
@@ -305,13 +313,7 @@ def storage_full(server, browser, pictures, game_dir):
     origin = page.script("return location.origin;")
     page.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": origin, "quotaSize": 1})
     try:
-        walk_course_0(page, pictures)
-        took = wait_for(page, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body,
-                        timeout=30)
-        shot = page.screenshot("/tmp/orvandel-web-storage-full.png")
-        assert shot.count((0, 0, 0), *NOT_SAVED_LINE) > 50, "the congratulation says the clear could not be saved"
-        page.press("Return", settle=0)
-        wait_for(page, "title after the clear", title_on(1))
+        took = clear_not_saved(page, pictures, "storage-full", timeout=30)
     finally:
         page.driver.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": origin})
     log(f"  quota of 1 byte: congratulated {took:.1f} s after the goal, not saved, the title after it")
@@ -333,12 +335,7 @@ def without_indexed_db(server, browser, pictures, game_dir):
         assert note and UNKEPT[language] in note, f"the page tells the player nothing is kept: {note!r}"
         page.screenshot(f"/tmp/orvandel-web-no-indexeddb-{language}.png")
         log(f"  {language}: the title, and {note!r}")
-    walk_course_0(page, pictures)
-    congratulation(page, pictures)
-    shot = page.screenshot("/tmp/orvandel-web-no-indexeddb-clear.png")
-    assert shot.count((0, 0, 0), *NOT_SAVED_LINE) > 50, "the congratulation says the clear could not be saved"
-    page.press("Return", settle=0)
-    wait_for(page, "title after the clear", title_on(1))
+    clear_not_saved(page, pictures, "no-indexeddb-clear")
 
 
 CASES = [
