@@ -15,7 +15,6 @@ Move fixed_move(int key)
     case key_right:
         return Move::right;
     case key_enter:
-    case key_numpad_enter:
         return Move::confirm;
     case key_escape:
     case key_f1:
@@ -39,7 +38,8 @@ Move move_of(int key)
         return Move::left;
     if (key == bound_key(control_right) || (pad & pad_right))
         return Move::right;
-    if (key == bound_key(control_confirm) || (pad & bound_pad_bit(control_confirm)))
+    // The keypad's Enter confirms too, unless the player bound it to something else.
+    if (key == bound_key(control_confirm) || key == key_numpad_enter || (pad & bound_pad_bit(control_confirm)))
         return Move::confirm;
     if (key == bound_key(control_cancel) || (pad & (bound_pad_bit(control_cancel) | pad_start | pad_back)))
         return Move::leave;

@@ -6,7 +6,7 @@
 enum class Move { none, up, down, left, right, confirm, leave };
 
 // The move of one of the pages' own keys (the arrows, Enter, Escape, F1), whatever is
-// bound to it; none for any other key.
+// bound to it; none for any other key (the keypad's Enter confirms only while unbound).
 Move fixed_move(int key);
 // The move an input from next_input makes: a page's own key first, then a bound key; the
 // joypad is asked only for a joypad input.
