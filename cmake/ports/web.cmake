@@ -85,16 +85,36 @@ add_custom_command(OUTPUT ${STAGED_COPIES}
   VERBATIM)
 add_custom_target(web_stage DEPENDS ${FONT} ${FONT_LICENCE} ${FONT_NOTE} ${MUSIC} ${STAGED_COPIES})
 
+# The JavaScript half of web/: each library beside the C++ file that calls it.
+set(WEB_LIBRARIES
+  ${WEB_SRC}/library_frame_pacing.js
+  ${WEB_SRC}/library_full_screen.js
+  ${WEB_SRC}/library_instance_lock.js
+  ${WEB_SRC}/library_language.js
+  ${WEB_SRC}/library_share.js
+  ${WEB_SRC}/library_sound.js
+  ${WEB_SRC}/library_storage.js
+  ${WEB_SRC}/library_wait.js)
+# The library functions that wait, handing the thread to the page (library_wait.js).
+set(WEB_WAITS next_frame rest_until_input sync_to_indexed_db claim_game_lock)
+
 function(port_game target)
   add_dependencies(${target} web_stage)
+  set(libraries)
+  foreach(library ${WEB_LIBRARIES})
+    list(APPEND libraries "SHELL:--js-library ${library}")
+  endforeach()
+  list(JOIN WEB_WAITS "\",\"" waits)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_DIR}
-    LINK_DEPENDS "${WEB_SRC}/page/pre.js;${WEB_SRC}/page/index.html;${FONT};${MUSIC};${STAGED_COPIES}")
+    LINK_DEPENDS "${WEB_SRC}/page/pre.js;${WEB_SRC}/page/index.html;${WEB_LIBRARIES};${FONT};${MUSIC};${STAGED_COPIES}")
   target_link_options(${target} PRIVATE
     # Only our own direct calls wait (web/: frames, sleeps, the lock, the storage); SDL's
     # waits are switched off in pre.js, so no call through a pointer needs to unwind but
     # the maze's call of its pause menu, which is named here.
     -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -lidbfs.js
     "-sASYNCIFY_ADD=[\"run_maze*\",\"run_pause_menu*\"]"
+    "-sASYNCIFY_IMPORTS=[\"${waits}\"]"
+    ${libraries}
     # Optimised for size when linked: the page is downloaded and compiled at every visit.
     # -Os and not -Oz, which would also link Emscripten's C library with memcpy and memset
     # copying byte by byte (a tenth of the start-up went on clearing new surfaces).

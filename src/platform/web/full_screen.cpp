@@ -3,20 +3,10 @@
 // the canvas keeps its pixels.
 #include "platform/port.h"
 
-#include <emscripten.h>
-
-namespace {
-
-// clang-format off
-EM_JS(void, ask_page_full_screen, (int on), {
-    if (Module['setFullScreen'])
-        Module['setFullScreen'](on !== 0);
-});
-EM_JS(int, page_full_screen, (), {
-    return Module['inFullScreen'] && Module['inFullScreen']() ? 1 : 0;
-});
-// clang-format on
-
+// The page's full screen, through its hooks (library_full_screen.js).
+extern "C" {
+void ask_page_full_screen(int on);
+int page_full_screen();
 }
 
 bool page_shows_window() { return true; }
