@@ -54,14 +54,27 @@ target_link_libraries(orvandel_sdl_libraries INTERFACE
 # What the game reads, at the paths it names: pictures, the effects, the music as OGG,
 # the cut face with its licence.
 file(GLOB_RECURSE TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+# The page's scripts, by job, in the order index.html loads them; hooks.js names every hook
+# between the page and the game.
+set(PAGE_SCRIPTS address texts fit touch full_screen offline end loading hooks)
+# Each is in the offline copy too (sw.js), or a page started offline would miss it.
+file(READ ${WEB_SRC}/page/sw.js OFFLINE_FILES)
+foreach(script ${PAGE_SCRIPTS})
+  string(FIND "${OFFLINE_FILES}" "'${script}.js'" kept)
+  if(kept EQUAL -1)
+    message(FATAL_ERROR "page/sw.js does not keep ${script}.js offline")
+  endif()
+endforeach()
+# Those of them that draw words in the game's face: their characters are cut into it.
+set(PAGE_TEXTS ${WEB_SRC}/page/index.html ${WEB_SRC}/page/texts.js ${WEB_SRC}/page/touch.js)
 set(FONT ${STAGE}/fonts/orvandel_gothic.ttf)
 set(FONT_LICENCE ${STAGE}/fonts/LICENSE.txt)
 set(FONT_NOTE ${STAGE}/fonts/README.txt)
 add_custom_command(OUTPUT ${FONT}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
   COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${ORVANDEL_FONT} ${FONT}
-    ${WEB_SRC}/page/index.html ${WEB_SRC}/page/page.js ${TEXT_SOURCES}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${WEB_SRC}/page/index.html ${WEB_SRC}/page/page.js ${TEXT_SOURCES}
+    ${PAGE_TEXTS} ${TEXT_SOURCES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${PAGE_TEXTS} ${TEXT_SOURCES}
   COMMENT "Cutting the face down to the game's characters" VERBATIM)
 add_custom_command(OUTPUT ${FONT_LICENCE} ${FONT_NOTE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
@@ -127,12 +140,13 @@ function(port_game target)
   # downloads, and those of the libraries, stb's decoder and Emscripten's runtime, which
   # the game carries built in.
   configure_file(${WEB_SRC}/page/index.html ${WEB_DIR}/index.html @ONLY)
-  configure_file(${WEB_SRC}/page/page.js ${WEB_DIR}/page.js COPYONLY)
+  foreach(script ${PAGE_SCRIPTS})
+    configure_file(${WEB_SRC}/page/${script}.js ${WEB_DIR}/${script}.js @ONLY)
+  endforeach()
   # Installable: the manifest with the gem drawn large, and the offline copy's worker,
   # its cache named by the version so that a new version replaces it.
   configure_file(${WEB_SRC}/page/manifest.webmanifest ${WEB_DIR}/manifest.webmanifest COPYONLY)
   configure_file(${WEB_SRC}/page/sw.js ${WEB_DIR}/sw.js @ONLY)
-  configure_file(${WEB_SRC}/page/loading.js ${WEB_DIR}/loading.js COPYONLY)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/graphics/icon/orvandel_64.png ${WEB_DIR}/icon.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/icons

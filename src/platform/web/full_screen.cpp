@@ -1,5 +1,5 @@
 // The page shows the canvas: it scales it to the browser's window and takes its own
-// container full screen (page/index.html), so that the page's controls come along and
+// container full screen (page/full_screen.js), so that the page's controls come along and
 // the canvas keeps its pixels.
 #include "platform/port.h"
 

@@ -1,5 +1,5 @@
 // The page's sound on the browser's Web Audio (sound.cpp decides what plays, when and how
-// loud; this plays it). Its state is Module.sound, made at open and
+// loud; this plays it). Its state is Module.sound (page/hooks.js), made at open and
 // dropped at close: the effects as samples until the context exists, then as buffers; the
 // playing voices of each effect; the song; the two volumes.
 mergeInto(LibraryManager.library, {
