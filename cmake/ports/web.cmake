@@ -54,14 +54,27 @@ target_link_libraries(orvandel_sdl_libraries INTERFACE
 # What the game reads, at the paths it names: pictures, the effects, the music as OGG,
 # the cut face with its licence.
 file(GLOB_RECURSE TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+# The page's scripts, by job, in the order index.html loads them; hooks.js names every hook
+# between the page and the game.
+set(PAGE_SCRIPTS address texts fit touch full_screen offline end loading hooks)
+# Each is in the offline copy too (sw.js), or a page started offline would miss it.
+file(READ ${WEB_SRC}/page/sw.js OFFLINE_FILES)
+foreach(script ${PAGE_SCRIPTS})
+  string(FIND "${OFFLINE_FILES}" "'${script}.js'" kept)
+  if(kept EQUAL -1)
+    message(FATAL_ERROR "page/sw.js does not keep ${script}.js offline")
+  endif()
+endforeach()
+# Those of them that draw words in the game's face: their characters are cut into it.
+set(PAGE_TEXTS ${WEB_SRC}/page/index.html ${WEB_SRC}/page/texts.js ${WEB_SRC}/page/touch.js)
 set(FONT ${STAGE}/fonts/orvandel_gothic.ttf)
 set(FONT_LICENCE ${STAGE}/fonts/LICENSE.txt)
 set(FONT_NOTE ${STAGE}/fonts/README.txt)
 add_custom_command(OUTPUT ${FONT}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
   COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${ORVANDEL_FONT} ${FONT}
-    ${WEB_SRC}/page/index.html ${WEB_SRC}/page/page.js ${TEXT_SOURCES}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${WEB_SRC}/page/index.html ${WEB_SRC}/page/page.js ${TEXT_SOURCES}
+    ${PAGE_TEXTS} ${TEXT_SOURCES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${PAGE_TEXTS} ${TEXT_SOURCES}
   COMMENT "Cutting the face down to the game's characters" VERBATIM)
 add_custom_command(OUTPUT ${FONT_LICENCE} ${FONT_NOTE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
@@ -85,10 +98,28 @@ add_custom_command(OUTPUT ${STAGED_COPIES}
   VERBATIM)
 add_custom_target(web_stage DEPENDS ${FONT} ${FONT_LICENCE} ${FONT_NOTE} ${MUSIC} ${STAGED_COPIES})
 
+# The JavaScript half of web/: each library beside the C++ file that calls it.
+set(WEB_LIBRARIES
+  ${WEB_SRC}/library_frame_pacing.js
+  ${WEB_SRC}/library_full_screen.js
+  ${WEB_SRC}/library_instance_lock.js
+  ${WEB_SRC}/library_language.js
+  ${WEB_SRC}/library_share.js
+  ${WEB_SRC}/library_sound.js
+  ${WEB_SRC}/library_storage.js
+  ${WEB_SRC}/library_wait.js)
+# The library functions that wait, handing the thread to the page (library_wait.js).
+set(WEB_WAITS next_frame rest_until_input sync_to_indexed_db claim_game_lock)
+
 function(port_game target)
   add_dependencies(${target} web_stage)
+  set(libraries)
+  foreach(library ${WEB_LIBRARIES})
+    list(APPEND libraries "SHELL:--js-library ${library}")
+  endforeach()
+  list(JOIN WEB_WAITS "\",\"" waits)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_DIR}
-    LINK_DEPENDS "${WEB_SRC}/page/pre.js;${WEB_SRC}/page/index.html;${FONT};${MUSIC};${STAGED_COPIES}")
+    LINK_DEPENDS "${WEB_SRC}/page/pre.js;${WEB_SRC}/page/index.html;${WEB_LIBRARIES};${FONT};${MUSIC};${STAGED_COPIES}")
   target_link_options(${target} PRIVATE
     # Only our own direct calls wait (web/: frames, sleeps, the lock, the storage); SDL's
     # waits are switched off in pre.js, so no call through a pointer needs to unwind but
@@ -96,6 +127,8 @@ function(port_game target)
     # and the pump telling the player's settings of a window change, which saves them.
     -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -lidbfs.js
     "-sASYNCIFY_ADD=[\"*pause_clocked*\",\"run_pause_menu*\",\"*tell_window_change*\"]"
+    "-sASYNCIFY_IMPORTS=[\"${waits}\"]"
+    ${libraries}
     # Optimised for size when linked: the page is downloaded and compiled at every visit.
     # -Os and not -Oz, which would also link Emscripten's C library with memcpy and memset
     # copying byte by byte (a tenth of the start-up went on clearing new surfaces).
@@ -108,12 +141,13 @@ function(port_game target)
   # downloads, and those of the libraries, stb's decoder and Emscripten's runtime, which
   # the game carries built in.
   configure_file(${WEB_SRC}/page/index.html ${WEB_DIR}/index.html @ONLY)
-  configure_file(${WEB_SRC}/page/page.js ${WEB_DIR}/page.js COPYONLY)
+  foreach(script ${PAGE_SCRIPTS})
+    configure_file(${WEB_SRC}/page/${script}.js ${WEB_DIR}/${script}.js @ONLY)
+  endforeach()
   # Installable: the manifest with the gem drawn large, and the offline copy's worker,
   # its cache named by the version so that a new version replaces it.
   configure_file(${WEB_SRC}/page/manifest.webmanifest ${WEB_DIR}/manifest.webmanifest COPYONLY)
   configure_file(${WEB_SRC}/page/sw.js ${WEB_DIR}/sw.js @ONLY)
-  configure_file(${WEB_SRC}/page/loading.js ${WEB_DIR}/loading.js COPYONLY)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/graphics/icon/orvandel_64.png ${WEB_DIR}/icon.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/icons

@@ -7,6 +7,17 @@
 
 #include <emscripten.h>
 
+// The waits and the page's state, in library_frame_pacing.js.
+extern "C" {
+// Until the page's next animation frame when changed (or hidden), else wait_ms on a timer.
+void next_frame(int changed, double wait_ms);
+// Until the page's next key, click, touch or change of focus, or ms.
+void rest_until_input(int ms);
+int page_hidden();
+// Counts a frame presented, for anyone measuring the page.
+void count_frame();
+}
+
 namespace {
 
 // Longer than the time between two animation frames, so a game that presents its
@@ -33,48 +44,6 @@ constexpr int still_frames_before_rest = 30;
 int still_frames = 0;
 // When the next frame is due, on the display's cadence.
 double due_ms = 0;
-
-// A frame that changed the canvas waits for the browser's next animation frame. One that
-// changed nothing (a maze with the walker standing) waits on a timer to when that frame
-// would come: animation frames asked for keep the browser drawing every one of them,
-// whether anything changed or not. A hidden page waits for animation frames all the same,
-// which do not come until it is shown.
-// clang-format off
-EM_ASYNC_JS(void, next_frame, (int changed, double wait_ms), {
-    if (changed || document.hidden)
-        await new Promise(resolve => requestAnimationFrame(resolve));
-    else
-        await new Promise(resolve => setTimeout(resolve, wait_ms));
-});
-
-// Resolves on the page's next key, click, touch or change of focus, or after ms. Gamepads
-// announce no presses, so while one is connected it is polled at the display's rate. The
-// wake-up waits for the event's own handlers, SDL's among them, to have seen it.
-EM_ASYNC_JS(void, rest_until_input, (int ms), {
-    const pads = navigator.getGamepads ? Array.from(navigator.getGamepads()) : [];
-    if (pads.some(function (pad) { return pad; }))
-        ms = Math.min(ms, 16);
-    const types = ['keydown', 'keyup', 'pointerdown', 'pointerup', 'pointercancel', 'mousedown', 'mouseup',
-                   'touchstart', 'touchend', 'focus', 'blur', 'gamepadconnected'];
-    await new Promise(function (resolve) {
-        let timer;
-        const wake = function () {
-            clearTimeout(timer);
-            types.forEach(function (type) { window.removeEventListener(type, wake, true); });
-            document.removeEventListener('visibilitychange', wake, true);
-            setTimeout(resolve, 0);
-        };
-        types.forEach(function (type) { window.addEventListener(type, wake, true); });
-        document.addEventListener('visibilitychange', wake, true);
-        timer = setTimeout(wake, ms);
-    });
-});
-
-EM_JS(int, page_hidden, (), { return document.hidden ? 1 : 0; });
-
-// Counts the frames, for anyone measuring the page.
-EM_JS(void, count_frame, (), { Module['framesPresented'] = (Module['framesPresented'] || 0) + 1; });
-// clang-format on
 
 }
 

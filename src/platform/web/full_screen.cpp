@@ -1,22 +1,12 @@
 // The page shows the canvas: it scales it to the browser's window and takes its own
-// container full screen (page/index.html), so that the page's controls come along and
+// container full screen (page/full_screen.js), so that the page's controls come along and
 // the canvas keeps its pixels.
 #include "platform/port.h"
 
-#include <emscripten.h>
-
-namespace {
-
-// clang-format off
-EM_JS(void, ask_page_full_screen, (int on), {
-    if (Module['setFullScreen'])
-        Module['setFullScreen'](on !== 0);
-});
-EM_JS(int, page_full_screen, (), {
-    return Module['inFullScreen'] && Module['inFullScreen']() ? 1 : 0;
-});
-// clang-format on
-
+// The page's full screen, through its hooks (library_full_screen.js).
+extern "C" {
+void ask_page_full_screen(int on);
+int page_full_screen();
 }
 
 bool page_shows_window() { return true; }

@@ -3,40 +3,16 @@
 // the game ends, and the browser when the tab closes.
 #include "platform/sdl/sdl_platform.h"
 
-#include <emscripten.h>
+// The Web Lock, in library_instance_lock.js.
+extern "C" {
+// 1 when this page holds the lock (or the browser has none to take), 0 when another does.
+int claim_game_lock();
+void give_up_game_lock();
+// The page's end screen then says why the game did not start.
+void note_other_game_running();
+}
 
 namespace {
-
-// 1 when this page holds the lock (or the browser has no locks to take), 0 when another
-// page holds it; then the page is told why the game did not start.
-// clang-format off
-EM_ASYNC_JS(int, claim_game_lock, (), {
-    if (!navigator.locks)
-        return 1;
-    return await new Promise(resolve => {
-        navigator.locks.request('orvandel-game', {ifAvailable: true}, lock => {
-            if (!lock) {
-                resolve(0);
-                return undefined;
-            }
-            resolve(1);
-            return new Promise(release => { Module['releaseGameLock'] = release; });
-        });
-    });
-});
-// clang-format on
-
-// clang-format off
-EM_JS(void, give_up_game_lock, (), {
-    if (Module['releaseGameLock'])
-        Module['releaseGameLock']();
-    Module['releaseGameLock'] = null;
-});
-// clang-format on
-
-// clang-format off
-EM_JS(void, note_other_game_running, (), { Module['endReason'] = 'running-elsewhere'; });
-// clang-format on
 
 bool held = false;
 

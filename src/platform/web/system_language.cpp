@@ -1,22 +1,15 @@
 #include "platform/port.h"
 
-#include <emscripten.h>
+#include <cstdlib>
 
-namespace {
-
-// clang-format off
-EM_JS(void, page_language, (char* out, int size), {
-    const first = (navigator.languages && navigator.languages[0]) || navigator.language || "";
-    stringToUTF8(first, out, size);
-});
-// clang-format on
-
-}
+// The browser's first preferred language, in memory to free (library_language.js).
+extern "C" char* page_language();
 
 // The browser's first preferred language ("en-US").
 std::string system_language()
 {
-    char name[64] = "";
-    page_language(name, sizeof name);
+    char* made = page_language();
+    std::string name = made ? made : "";
+    std::free(made);
     return name;
 }

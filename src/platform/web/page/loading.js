@@ -1,9 +1,10 @@
-// Loaded by index.html after its own script, before the game's: uses its Module, status
-// and lang.
+// Loading: the status line under the canvas while the game downloads, and what the page
+// says when it cannot start, in the page's language, instead of loading for ever: opened
+// from a file, a file of the game missing or cut short, or a download that stopped.
 'use strict';
-// A page that cannot start says why and what to do, in the page's language, instead of
-// loading for ever: opened from a file, a file of the game missing or cut short, or a
-// download that stopped.
+const status = document.getElementById('status');
+status.textContent = texts[lang].loading;
+
 const loadingProblems = {
   ja: {
     file: ['このページはファイルから直接開かれているため、ゲームを始められません。',
@@ -33,23 +34,30 @@ function tellLoadingProblem(kind) {
   status.textContent = loadingProblems[lang][kind].join('\n');
 }
 
+// Emscripten reports the download as "... (done/total)" and clears the line when it runs.
+function loadingProgress(text) {
+  lastProgress = performance.now();
+  if (status.dataset.problem)
+    return;
+  const m = text.match(/\((\d+)\/(\d+)\)/);
+  status.textContent = !text ? '' : texts[lang].loading + (m ? ' ' + Math.floor(100 * m[1] / m[2]) + '%' : '');
+}
+
+// The game runs: the line goes, and what the player should know is said over the page.
+function loadingDone(savesUnkept) {
+  gameStarted = true;
+  status.textContent = '';
+  if (savesUnkept)
+    tellPlayer(texts[lang].unkept, 10);
+  else if (versionChanged())
+    tellPlayer(texts[lang].updated(pageVersion), 6);
+}
+
 function watchLoading() {
   if (location.protocol === 'file:') {
     tellLoadingProblem('file');
     return;
   }
-  const setStatus = Module.setStatus;
-  Module.setStatus = function (text) {
-    lastProgress = performance.now();
-    if (!status.dataset.problem)
-      setStatus(text);
-  };
-  const starting = Module.gameStarting;
-  Module.gameStarting = function (readFile) {
-    gameStarted = true;
-    starting(readFile);
-  };
-  Module.onAbort = function () { tellLoadingProblem('broken'); };
   addEventListener('error', function () { tellLoadingProblem('broken'); });
   addEventListener('unhandledrejection', function () { tellLoadingProblem('broken'); });
   const watchdog = setInterval(function () {

@@ -10,7 +10,7 @@ Module['preInit'] = (Module['preInit'] || []).concat([function () {
   folders.forEach(function (folder) { FS.mkdir(folder); });
   // Some private modes have no IndexedDB at all, where the runtime's IDBFS would stop the
   // page: the folders then live in memory alone, the game plays, and the player is told
-  // that nothing will be kept (index.html; every save says it failed, web/storage.cpp).
+  // that nothing will be kept (loading.js; every save says it failed, web/storage.cpp).
   if (!indexedDBFound()) {
     console.warn('orvandel: this browser has no IndexedDB: nothing will be kept');
     Module['savesUnkept'] = true;

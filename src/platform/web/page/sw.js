@@ -4,7 +4,8 @@
 'use strict';
 
 const CACHE = 'orvandel-@PROJECT_VERSION@';
-const FILES = ['./', 'index.html', 'page.js', 'loading.js', 'orvandel.js', 'orvandel.wasm', 'orvandel.data',
+const FILES = ['./', 'index.html', 'address.js', 'texts.js', 'fit.js', 'touch.js', 'full_screen.js', 'offline.js',
+  'end.js', 'loading.js', 'hooks.js', 'orvandel.js', 'orvandel.wasm', 'orvandel.data',
   'manifest.webmanifest', 'icon.png', 'icons/orvandel_192.png', 'icons/orvandel_512.png',
   'fonts/LICENSE.txt', 'fonts/README.txt'];
 

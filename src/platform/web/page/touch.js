@@ -1,16 +1,9 @@
-// The page around the game's canvas: the canvas fitted to the browser's window, the touch
-// controls, full screen and the offline copy. The game knows nothing of them: the controls
-// press the keys it tells the page are bound (Module.setTouchKey), and it asks for full
-// screen through Module.setFullScreen.
+// Touch: the game's keys, pressed and held by fingers on a direction pad and buttons. The
+// game knows nothing of them: they press the keys it tells the page are bound
+// (Module.setTouchKey). Their words are cut into the page's face (cmake/ports/web.cmake).
 'use strict';
-
-(function () {
-  const SIZE = 480;          // the game's screen; the canvas keeps these pixels
-  const BELOW = 200;         // the touch controls' row under the canvas, upright
-  const BESIDE = 190;        // each of their columns beside it, on its side
-
+const orvandelTouch = (function () {
   const game = document.getElementById('game');
-  const canvas = document.getElementById('canvas');
 
   // Keys the controls press, as the browser would send them: the game's own until it tells
   // the page what the player bound. Options is always F1.
@@ -40,45 +33,6 @@
     ja: { Confirm: '決定', Cancel: 'キャンセル', Pause: '一時停止', Options: '設定' },
     en: { Confirm: 'Confirm', Cancel: 'Cancel', Pause: 'Pause', Options: 'Options' }
   };
-
-  // ---- Fit: the largest whole step that fits, or smaller than 1x when even that does not.
-
-  let touchShown = false;
-
-  function layout() {
-    const width = game.clientWidth;
-    const height = game.clientHeight;
-    const upright = height >= width;
-    game.classList.toggle('touch', touchShown);
-    game.classList.toggle('portrait', upright);
-    game.classList.toggle('landscape', !upright);
-    let roomW = width;
-    let roomH = height;
-    if (touchShown) {
-      if (upright)
-        roomH -= BELOW;
-      else
-        roomW -= 2 * BESIDE;
-    }
-    const fit = Math.max(0, Math.min(roomW, roomH)) / SIZE;
-    const scale = fit >= 1 ? Math.floor(fit) : fit;
-    const shown = Math.max(1, Math.floor(SIZE * scale));
-    canvas.style.width = shown + 'px';
-    canvas.style.height = shown + 'px';
-    // Nearest pixels while each game pixel covers at least one of the screen's; smoothed
-    // below that, where nearest would drop whole rows.
-    canvas.style.imageRendering = shown * (window.devicePixelRatio || 1) >= SIZE ? 'pixelated' : 'auto';
-    canvas.dataset.scale = String(shown / SIZE);
-  }
-
-  window.addEventListener('resize', layout);
-  window.addEventListener('orientationchange', layout);
-  if (window.visualViewport)
-    window.visualViewport.addEventListener('resize', layout);
-  document.addEventListener('fullscreenchange', layout);
-  document.addEventListener('webkitfullscreenchange', layout);
-
-  // ---- Touch: the game's keys, pressed and held by fingers.
 
   // How many fingers hold each control: its key goes down with the first and up with the
   // last. The key that went down is the one let go, even when the binding changed between.
@@ -224,11 +178,10 @@
     const words = LABELS[document.documentElement.lang === 'en' ? 'en' : 'ja'];
     buttons.querySelectorAll('.key').forEach(function (b) { b.textContent = words[b.dataset.key]; });
   }
-  const asked = new URLSearchParams(location.search).get('lang');
-  if (asked === 'en' || asked === 'ja')
-    document.documentElement.lang = asked;
   label();
   new MutationObserver(label).observe(document.documentElement, { attributes: true, attributeFilter: ['lang'] });
+
+  let touchShown = false;
 
   function showTouch() {
     if (touchShown)
@@ -236,7 +189,7 @@
     touchShown = true;
     pad.hidden = false;
     buttons.hidden = false;
-    layout();
+    orvandelFit.makeRoomForTouch();
   }
 
   // Shown from the start on a touch screen, or once the player's first input is a touch.
@@ -252,64 +205,5 @@
   window.addEventListener('touchstart', firstTouch, { capture: true, passive: true });
   window.addEventListener('keydown', function (e) { if (e.isTrusted) firstInput = false; }, true);
 
-  // ---- Full screen: the container, so the controls come along and the canvas is fitted
-  // as above; the game asks through setFullScreen (Alt+Enter, F11, its options).
-
-  function fullScreenElement() {
-    return document.fullscreenElement || document.webkitFullscreenElement || null;
-  }
-
-  // What the game was last told, or asked for: on from the ask, before the browser is.
-  let wanted = false;
-
-  function setFullScreen(on) {
-    wanted = on;
-    if (on && !fullScreenElement()) {
-      const ask = game.requestFullscreen ? game.requestFullscreen({ navigationUI: 'hide' })
-        : game.webkitRequestFullscreen ? game.webkitRequestFullscreen() : Promise.reject(new Error('no full screen'));
-      Promise.resolve(ask).catch(function (error) {
-        console.warn('orvandel: full screen refused', error);
-        wanted = !!fullScreenElement();
-      });
-    } else if (!on && fullScreenElement()) {
-      const leave = document.exitFullscreen ? document.exitFullscreen() : document.webkitExitFullscreen();
-      Promise.resolve(leave).catch(function () {});
-    }
-  }
-
-  // Leaving by the browser's own means (Escape) tells the game too.
-  const followBrowser = function () { wanted = !!fullScreenElement(); };
-  document.addEventListener('fullscreenchange', followBrowser);
-  document.addEventListener('webkitfullscreenchange', followBrowser);
-
-  const toggle = document.createElement('button');
-  toggle.id = 'fullscreen';
-  toggle.type = 'button';
-  toggle.tabIndex = -1;
-  toggle.setAttribute('aria-label', 'Full screen');
-  toggle.title = 'Full screen';
-  toggle.addEventListener('click', function () {
-    toggle.blur();
-    setFullScreen(!fullScreenElement());
-  });
-  if (document.fullscreenEnabled || document.webkitFullscreenEnabled)
-    game.appendChild(toggle);
-
-  // ---- Offline: the service worker keeps this version's files.
-
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function (error) {
-        console.warn('orvandel: no offline copy', error);
-      });
-    });
-  }
-
-  // index.html's Module hands these to the game (web/full_screen.cpp, web/bound_keys.cpp).
-  window.orvandelPage = {
-    setFullScreen: setFullScreen,
-    inFullScreen: function () { return wanted; },
-    setTouchKey: setTouchKey
-  };
-  layout();
+  return { setTouchKey: setTouchKey };
 })();

@@ -1,0 +1,20 @@
+// A result shared from the page (share.cpp): copied to the clipboard, or as a link.
+mergeInto(LibraryManager.library, {
+  // 0 when asked of the browser, -1 when it has no clipboard. The browser copies only
+  // inside a player's gesture; the key that asked for the copy has just been pressed, so
+  // the page is still allowed to.
+  page_copy: function (text) {
+    if (!navigator.clipboard)
+      return -1;
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(function (error) {
+      console.warn('orvandel: the result could not be copied', error);
+    });
+    return 0;
+  },
+
+  // This page's address asking for the maze, in memory the caller frees.
+  page_link__deps: ['$stringToNewUTF8'],
+  page_link: function (code) {
+    return stringToNewUTF8(location.origin + location.pathname + '?maze=' + encodeURIComponent(UTF8ToString(code)));
+  }
+});
