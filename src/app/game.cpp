@@ -21,7 +21,7 @@ constexpr int title_quit = 3;
 
 }
 
-int run_game(const char* language_option)
+int run_game(const char* language_option, MazeChoice asked)
 {
     // Without a settings file: a window sized to the display, in the system's language.
     start_player_settings(language_option);
@@ -36,11 +36,11 @@ int run_game(const char* language_option)
     quit_requested = 0;
 
     for (;;) {
-        title_cursor = run_title_menu(title_cursor);
+        title_cursor = run_title_menu(title_cursor, asked);
         if (title_cursor == title_prologue) {
             show_prologue();
         } else if (title_cursor == title_journey) {
-            run_journey();
+            run_journey(asked);
         } else if (title_cursor == title_records) {
             show_records();
         } else if (title_cursor == title_quit) {

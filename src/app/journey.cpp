@@ -49,12 +49,18 @@ ClearNote clear_note(const MazeChoice& maze, std::int64_t run_ms)
     return note;
 }
 
+// The journey's asked maze while a run is on: the pause, called through a plain pointer,
+// leaves there a maze asked for in its options.
+MazeChoice* asked_in_run = nullptr;
+
+bool pause_menu(const std::function<void()>& draw_behind) { return run_pause_menu(draw_behind, *asked_in_run); }
+
 }
 
-void run_journey()
+void run_journey(MazeChoice& asked)
 {
     for (;;) {
-        selected_course = choose_course(selected_course);
+        selected_course = choose_course(selected_course, asked);
         if (selected_course < 0) {
             // A cancel gives the complement of the highlighted course; remember that course.
             selected_course = -1 - selected_course;
@@ -62,12 +68,14 @@ void run_journey()
         }
         wait_ms(1024);
         // Every run its own seed, so that its maze has a code to play it again by.
-        const MazeChoice maze = start_maze(selected_course, static_cast<std::int64_t>(std::time(nullptr)));
+        const MazeChoice maze = start_maze(selected_course, asked, static_cast<std::int64_t>(std::time(nullptr)));
         random_seed(maze.seed);
         maze_seeded = true;
         play_music("sounds\\music\\loop_16.wav");
         std::int64_t run_ms = -1;
-        const int result = run_maze(selected_course, run_pause_menu, &run_ms, false);
+        asked_in_run = &asked;
+        const int result = run_maze(selected_course, pause_menu, &run_ms, false);
+        asked_in_run = nullptr;
         // The clear is counted on the goal frame, before the pauses: a page reloaded or a
         // tab closed meanwhile does not lose it, as a closed window does not. One that
         // could not be stored is congratulated all the same, and the player is told that

@@ -23,6 +23,7 @@ struct Option {
 };
 
 const char* chosen_language = nullptr;
+MazeChoice chosen_maze;
 // The maze an earlier option asked for ("" for none), and that option as typed: options
 // that ask for two different mazes leave no way to tell which one the player meant.
 std::string maze_asked;
@@ -103,7 +104,7 @@ int play_code_option(const char* code, std::FILE*, std::FILE* err)
     if (refused != options_start_game)
         return refused;
     if (known)
-        asked_maze = MazeChoice{MazeKind::code, course, seed, ""};
+        chosen_maze = MazeChoice{MazeKind::code, course, seed, ""};
     else
         std::fprintf(err, "orvandel: '%s' is no maze's code (six letters and digits, as B7K-2QF)\n", code);
     return options_start_game;
@@ -114,7 +115,7 @@ int play_daily_option(const char*, std::FILE*, std::FILE* err)
     const int refused = ask_for_one_maze("daily", "--daily", err);
     if (refused != options_start_game)
         return refused;
-    ask_for_daily_maze(-1, static_cast<std::int64_t>(std::time(nullptr)));
+    chosen_maze = daily_maze(-1, static_cast<std::int64_t>(std::time(nullptr)));
     return options_start_game;
 }
 
@@ -141,6 +142,7 @@ int refuse(std::FILE* err, const char* what, const char* argument)
 int handle_options(int argc, char** argv, std::FILE* out, std::FILE* err)
 {
     maze_asked.clear();
+    chosen_maze = MazeChoice{};
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         // "--name=value" as well as "--name value".
@@ -172,3 +174,5 @@ int handle_options(int argc, char** argv, std::FILE* out, std::FILE* err)
 }
 
 const char* language_option() { return chosen_language; }
+
+MazeChoice maze_option() { return chosen_maze; }

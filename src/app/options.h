@@ -1,4 +1,6 @@
 #pragma once
+#include "core/maze_choice.h"
+
 #include <cstdio>
 // The command line: a small table of options, each with its one line of help.
 
@@ -10,3 +12,5 @@ constexpr int options_start_game = -1;
 int handle_options(int argc, char** argv, std::FILE* out, std::FILE* err);
 // The code given with --language, or nullptr when none (or none known) was given.
 const char* language_option();
+// The maze asked for by --maze or --daily, kind fresh when none was.
+MazeChoice maze_option();

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-MazeChoice asked_maze;
 MazeChoice playing_maze;
 
 namespace {
@@ -14,17 +13,17 @@ std::uint32_t runs_started = 0;
 
 }
 
-bool maze_waiting() { return asked_maze.kind != MazeKind::fresh && asked_maze.course >= 0; }
+bool maze_waiting(const MazeChoice& asked) { return asked.kind != MazeKind::fresh && asked.course >= 0; }
 
-void ask_for_daily_maze(std::int32_t course, std::int64_t unix_seconds)
+MazeChoice daily_maze(std::int32_t course, std::int64_t unix_seconds)
 {
-    asked_maze = MazeChoice{MazeKind::daily, course, 0, utc_date_text(unix_seconds)};
+    return MazeChoice{MazeKind::daily, course, 0, utc_date_text(unix_seconds)};
 }
 
-MazeChoice start_maze(std::int32_t course, std::int64_t unix_seconds)
+MazeChoice start_maze(std::int32_t course, MazeChoice& asked, std::int64_t unix_seconds)
 {
-    MazeChoice maze = asked_maze;
-    asked_maze = MazeChoice{};
+    MazeChoice maze = asked;
+    asked = MazeChoice{};
     ++runs_started;
     if (maze.kind == MazeKind::daily) {
         // The day it was asked on, even when the run starts after midnight.

@@ -13,17 +13,16 @@ struct MazeChoice {
     std::string date;  // the day's maze's UTC date, "YYYY-MM-DD"
 };
 
-// The maze asked for, waiting for the next run; kind fresh when none is.
-extern MazeChoice asked_maze;
 // The maze the current run plays, once it has started.
 extern MazeChoice playing_maze;
 
-// True when a maze with its course is waiting: course selection has nothing to ask.
-bool maze_waiting();
-// Asks for today's maze of a course (-1: the course picked next), from the time now.
-void ask_for_daily_maze(std::int32_t course, std::int64_t unix_seconds);
-// The maze of the run about to start on course: the one asked for (taken), else a fresh one
-// seeded from the time and the run's number. Becomes playing_maze.
-MazeChoice start_maze(std::int32_t course, std::int64_t unix_seconds);
+// True when asked is a maze with its course: course selection has nothing to ask.
+bool maze_waiting(const MazeChoice& asked);
+// Today's maze of a course (-1: the course picked next), from the time now.
+MazeChoice daily_maze(std::int32_t course, std::int64_t unix_seconds);
+// The maze of the run about to start on course: the one asked for (taken: asked is then
+// kind fresh), else a fresh one seeded from the time and the run's number. Becomes
+// playing_maze.
+MazeChoice start_maze(std::int32_t course, MazeChoice& asked, std::int64_t unix_seconds);
 // The playing maze's code.
 std::string playing_code();

@@ -1,5 +1,4 @@
 #pragma once
-#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/share.h"
 #include "platform/time.h"
@@ -16,7 +15,8 @@
 //
 // The game calls some of these too: the header it includes for them, named in brackets,
 // declares them again with what they mean to the game, and is included above so that the
-// compiler holds the two declarations alike.
+// compiler holds the two declarations alike. files.h is the one left out, as files.cpp
+// builds it over this header; files.cpp includes both, which holds those alike.
 struct SDL_Window;
 
 // ---- The system's files: posix/files.cpp or windows/files.cpp. A failure is told in

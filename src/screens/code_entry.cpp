@@ -8,7 +8,6 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "screens/option_moves.h"
 #include "screens/parchment.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
@@ -74,7 +73,7 @@ void step_letter(std::string& code, int cursor, int step)
     code[cursor] = letters[(index + step + count) % count];
 }
 
-bool enter_code()
+MazeChoice enter_code()
 {
     // The code of the maze last played, as a start the player changes.
     std::string code = maze_code_text(playing_maze.course < 0 ? 0 : playing_maze.course, playing_maze.seed);
@@ -85,7 +84,7 @@ bool enter_code()
         draw_entry_frame(code, cursor, refused);
         const int key = next_input();
         if (quit_requested)
-            return false;
+            return MazeChoice{};
         refused = false;
         // The letters are what the keys typed, never where they sit: on a German keyboard
         // the key in the place of a US Y types Z.
@@ -104,14 +103,13 @@ bool enter_code()
             play_sound(cursor_sound);
         } else if (move == Move::leave) {
             play_sound(cancel_sound);
-            return false;
+            return MazeChoice{};
         } else if (move == Move::confirm) {
             std::int32_t course = 0;
             std::uint32_t seed = 0;
             if (read_maze_code(code, course, seed)) {
                 play_sound(select_sound);
-                asked_maze = MazeChoice{MazeKind::code, course, seed, ""};
-                return true;
+                return MazeChoice{MazeKind::code, course, seed, ""};
             }
             refused = true;
             play_sound(cancel_sound);
@@ -121,11 +119,11 @@ bool enter_code()
 
 }
 
-bool run_code_entry()
+MazeChoice run_code_entry()
 {
     // Typing only while the page is open: elsewhere the keys are the game's alone.
     set_typing(true);
-    const bool taken = enter_code();
+    const MazeChoice taken = enter_code();
     set_typing(false);
     return taken;
 }

@@ -2,11 +2,11 @@
 
 #include "core/assets.h"
 #include "core/courses.h"
-#include "core/maze_choice.h"
 #include "core/quit.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "screens/options_screen.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
 
@@ -36,13 +36,13 @@ void draw_course_frame(int highlight)
 
 }
 
-int choose_course(std::int32_t opening)
+int choose_course(std::int32_t opening, MazeChoice& asked)
 {
     if (quit_requested)
         return opening;
     // A maze asked for knows its course: there is nothing to choose.
-    if (maze_waiting())
-        return asked_maze.course;
+    if (maze_waiting(asked))
+        return asked.course;
     int highlight = opening;
     for (;;) {
         draw_course_frame(highlight);
@@ -54,8 +54,8 @@ int choose_course(std::int32_t opening)
             return highlight;
         } else if (cancelled(key)) {
             return -1 - highlight;
-        } else if (open_options_if_asked(key) && maze_waiting()) {
-            return asked_maze.course;
+        } else if (open_options_if_asked(key, asked) && maze_waiting(asked)) {
+            return asked.course;
         }
         if (quit_requested)
             return highlight;

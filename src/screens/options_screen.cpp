@@ -12,7 +12,6 @@
 #include "platform/window.h"
 #include "screens/code_entry.h"
 #include "screens/key_names.h"
-#include "screens/option_moves.h"
 #include "screens/parchment.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
@@ -51,17 +50,10 @@ constexpr int largest_volume = 10;
 constexpr int button_rows = control_count - first_button_control;
 constexpr int restore_row = control_count + button_rows;
 
-// Up and down within 0 to count - 1, with cursor_sound; true when the move was one of them.
+// Up and down, with cursor_sound when the row moved: true when the move was one of them.
 bool step_row(Move move, int& row, int count)
 {
-    if (move == Move::up && row > 0)
-        --row;
-    else if (move == Move::down && row < count - 1)
-        ++row;
-    else
-        return move == Move::up || move == Move::down;
-    play_sound(cursor_sound);
-    return true;
+    return move_highlight(move, row, count) || move == Move::up || move == Move::down;
 }
 
 // The player's choices changed by edit, applied and saved at once.
@@ -268,10 +260,10 @@ void show_help_page()
 
 }
 
-void run_options_screen()
+MazeChoice run_options_screen()
 {
     if (quit_requested)
-        return;
+        return MazeChoice{};
     // The scale row shows the player's own scale, which a small screen may have cut down for
     // now; the window's own changes are in the settings as soon as they are made.
     change_settings([](Settings& s) { s.options_seen = 1; });
@@ -280,31 +272,41 @@ void run_options_screen()
         draw_options_frame(highlight);
         const Move move = move_of(next_input());
         if (quit_requested)
-            return;
+            return MazeChoice{};
         if (step_row(move, highlight, row_count))
             continue;
         if (move == Move::leave) {
             play_sound(cancel_sound);
-            return;
+            return MazeChoice{};
         }
         if (move == Move::left || move == Move::right) {
             change_row(highlight, move == Move::left ? -1 : 1);
         } else if (move == Move::confirm && highlight == row_daily) {
             // Played at once: the options close and the day's maze of the course starts.
             play_sound(select_sound);
-            ask_for_daily_maze(daily_course, static_cast<std::int64_t>(std::time(nullptr)));
-            return;
+            return daily_maze(daily_course, static_cast<std::int64_t>(std::time(nullptr)));
         } else if (move == Move::confirm && highlight >= row_controls) {
             play_sound(select_sound);
             if (highlight == row_controls)
                 run_controls_page();
             else if (highlight == row_help)
                 show_help_page();
-            else if (run_code_entry())
-                return;
+            else if (const MazeChoice asked = run_code_entry(); asked.kind != MazeKind::fresh)
+                return asked;
         } else if (move == Move::confirm) {
             // A joypad player goes round a row's choices with confirm.
             change_row(highlight, 1);
         }
     }
+}
+
+bool options_asked(int key) { return key == key_f1 || (key == -1 && (joypad_state(1) & (pad_start | pad_back))); }
+
+bool open_options_if_asked(int key, MazeChoice& asked)
+{
+    if (!options_asked(key))
+        return false;
+    if (const MazeChoice maze = run_options_screen(); maze.kind != MazeKind::fresh)
+        asked = maze;
+    return true;
 }

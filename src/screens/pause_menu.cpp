@@ -2,7 +2,6 @@
 
 #include "core/assets.h"
 #include "core/controls.h"
-#include "core/maze_choice.h"
 #include "core/quit.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
@@ -57,7 +56,7 @@ bool pause_again(int key)
 
 }
 
-bool run_pause_menu(const std::function<void()>& draw_behind)
+bool run_pause_menu(const std::function<void()>& draw_behind, MazeChoice& asked)
 {
     int highlight = entry_resume;
     for (;;) {
@@ -75,14 +74,15 @@ bool run_pause_menu(const std::function<void()>& draw_behind)
             play_sound(select_sound);
             if (highlight == entry_resume)
                 return false;
-            run_options_screen();
+            if (const MazeChoice maze = run_options_screen(); maze.kind != MazeKind::fresh)
+                asked = maze;
         } else if (pause_again(key) || cancelled(key)) {
             return false;
-        } else if (options_asked(key)) {
-            run_options_screen();
+        } else {
+            open_options_if_asked(key, asked);
         }
         // A maze asked for in the options ends this run: course selection then starts it.
-        if (maze_waiting())
+        if (maze_waiting(asked))
             return true;
     }
 }

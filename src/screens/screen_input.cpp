@@ -5,7 +5,76 @@
 #include "core/quit.h"
 #include "platform/input.h"
 #include "platform/sound.h"
-#include "screens/options_screen.h"
+
+namespace {
+
+constexpr Move moves_in_order[] = {Move::up, Move::down, Move::left, Move::right, Move::confirm, Move::leave};
+
+// The key and the pad bits that make move as the player bound them.
+int bound_key_of(Move move)
+{
+    switch (move) {
+    case Move::up:
+        return bound_key(control_up);
+    case Move::down:
+        return bound_key(control_down);
+    case Move::left:
+        return bound_key(control_left);
+    case Move::right:
+        return bound_key(control_right);
+    case Move::confirm:
+        return bound_key(control_confirm);
+    case Move::leave:
+        return bound_key(control_cancel);
+    default:
+        return 0;
+    }
+}
+
+int bound_pad_bits(Move move)
+{
+    switch (move) {
+    case Move::up:
+        return pad_up;
+    case Move::down:
+        return pad_down;
+    case Move::left:
+        return pad_left;
+    case Move::right:
+        return pad_right;
+    case Move::confirm:
+        return bound_pad_bit(control_confirm);
+    case Move::leave:
+        return bound_pad_bit(control_cancel);
+    default:
+        return 0;
+    }
+}
+
+// The added pages: the pad is asked only for a pad input, Start and Back leave too, and
+// the keypad's Enter confirms unless the player bound it to something else.
+bool page_move(int key, Move move)
+{
+    const int pad = key == -1 ? joypad_state(1) : 0;
+    int bits = bound_pad_bits(move);
+    if (move == Move::leave)
+        bits |= pad_start | pad_back;
+    return key == bound_key_of(move) || (pad & bits) || (move == Move::confirm && key == key_numpad_enter);
+}
+
+bool step_highlight(bool up, bool down, int& highlight, int count)
+{
+    if (up && highlight > 0)
+        --highlight;
+    else if (down && highlight < count - 1)
+        ++highlight;
+    else
+        return false;
+    play_sound(cursor_sound);
+    return true;
+}
+
+}
 
 int next_input()
 {
@@ -14,25 +83,54 @@ int next_input()
     return key;
 }
 
-bool move_highlight(int key, int& highlight, int count)
+bool bound_move(int key, Move move) { return key == bound_key_of(move) || (joypad_state(1) & bound_pad_bits(move)); }
+
+Move fixed_move(int key)
 {
-    if ((key == bound_key(control_up) || (joypad_state(1) & pad_up)) && highlight > 0) {
-        --highlight;
-        play_sound(cursor_sound);
-        return true;
+    switch (key) {
+    case key_up:
+        return Move::up;
+    case key_down:
+        return Move::down;
+    case key_left:
+        return Move::left;
+    case key_right:
+        return Move::right;
+    case key_enter:
+        return Move::confirm;
+    case key_escape:
+    case key_f1:
+        return Move::leave;
+    default:
+        return Move::none;
     }
-    if ((key == bound_key(control_down) || (joypad_state(1) & pad_down)) && highlight < count - 1) {
-        ++highlight;
-        play_sound(cursor_sound);
-        return true;
-    }
-    return false;
 }
 
-bool confirm_pressed(int key)
+Move move_of(int key, Keys keys)
 {
-    return key == bound_key(control_confirm) || (joypad_state(1) & bound_pad_bit(control_confirm));
+    // A fixed key keeps its own meaning even when bound elsewhere (Move up on the Down arrow).
+    if (keys == Keys::own_first)
+        if (const Move fixed = fixed_move(key); fixed != Move::none)
+            return fixed;
+    for (const Move move : moves_in_order)
+        if (keys == Keys::own_first ? page_move(key, move) : bound_move(key, move))
+            return move;
+    return Move::none;
 }
+
+bool move_highlight(Move move, int& highlight, int count)
+{
+    return step_highlight(move == Move::up, move == Move::down, highlight, count);
+}
+
+bool move_highlight(int key, int& highlight, int count)
+{
+    // Each test asks the pad afresh, and down is tested only when up did not move.
+    return step_highlight(bound_move(key, Move::up), false, highlight, count) ||
+           step_highlight(false, bound_move(key, Move::down), highlight, count);
+}
+
+bool confirm_pressed(int key) { return bound_move(key, Move::confirm); }
 
 bool confirmed(int key)
 {
@@ -45,7 +143,7 @@ bool confirmed(int key)
 
 bool cancelled(int key)
 {
-    if (key == bound_key(control_cancel) || (joypad_state(1) & bound_pad_bit(control_cancel))) {
+    if (bound_move(key, Move::leave)) {
         play_sound(cancel_sound);
         return true;
     }
@@ -53,13 +151,3 @@ bool cancelled(int key)
 }
 
 bool leave_page(int key) { return confirmed(key) || cancelled(key); }
-
-bool options_asked(int key) { return key == key_f1 || (key == -1 && (joypad_state(1) & (pad_start | pad_back))); }
-
-bool open_options_if_asked(int key)
-{
-    if (!options_asked(key))
-        return false;
-    run_options_screen();
-    return true;
-}

@@ -2,11 +2,11 @@
 
 #include "core/assets.h"
 #include "core/controls.h"
-#include "core/maze_choice.h"
 #include "core/quit.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "screens/options_screen.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
 
@@ -45,7 +45,7 @@ void draw_title_frame(int highlight)
 
 }
 
-int run_title_menu(std::int32_t opening)
+int run_title_menu(std::int32_t opening, MazeChoice& asked)
 {
     if (quit_requested)
         return opening;
@@ -53,13 +53,13 @@ int run_title_menu(std::int32_t opening)
     for (;;) {
         draw_title_frame(highlight);
         // A maze asked for (by its code, or the day's of a course) is played at once.
-        if (maze_waiting())
+        if (maze_waiting(asked))
             return journey_entry;
         const int key = next_input();
 
         if (!move_highlight(key, highlight, entry_count) && confirmed(key))
             return highlight;
-        if (open_options_if_asked(key) && maze_waiting())
+        if (open_options_if_asked(key, asked) && maze_waiting(asked))
             return journey_entry;
         if (quit_requested)
             return highlight;

@@ -13,6 +13,9 @@ using fake::Op;
 
 namespace {
 
+// No maze waits: the course is the player's to choose.
+MazeChoice no_maze;
+
 struct CourseSelect : ::testing::Test {
     void SetUp() override
     {
@@ -27,7 +30,7 @@ TEST_F(CourseSelect, DrawsItsFrameInOrder)
 {
     selected_course = 1;
     fake::state().inputs = {{key_enter}};
-    EXPECT_EQ(choose_course(selected_course), 1);
+    EXPECT_EQ(choose_course(selected_course, no_maze), 1);
     const std::vector<fake::Call> f = fake::frame(0);
     ASSERT_EQ(f.size(), 9u);
     EXPECT_EQ(f[0].op, Op::clear);
@@ -75,7 +78,7 @@ TEST_F(CourseSelect, MovesConfirmsAndCancels)
         SetUp();
         selected_course = c.start;
         fake::state().inputs = c.inputs;
-        EXPECT_EQ(choose_course(selected_course), c.result);
+        EXPECT_EQ(choose_course(selected_course, no_maze), c.result);
         std::vector<int> expected;
         for (char s : c.sounds)
             expected.push_back(s == 'c' ? cursor_sound : s == 's' ? select_sound
@@ -90,7 +93,7 @@ TEST_F(CourseSelect, QuitAlreadyRequestedGivesSelectedCourse)
 {
     quit_requested = 1;
     selected_course = 2;
-    EXPECT_EQ(choose_course(selected_course), 2);
+    EXPECT_EQ(choose_course(selected_course, no_maze), 2);
     EXPECT_TRUE(fake::calls_of(Op::clear).empty());
 }
 

@@ -423,7 +423,6 @@ TEST_F(Game, OptionsAskingForTwoDifferentMazesAreRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        asked_maze = MazeChoice{};
         std::vector<std::string> arguments = {"orvandel"};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         std::vector<char*> argv;
@@ -442,12 +441,11 @@ TEST_F(Game, OptionsAskingForTwoDifferentMazesAreRefused)
         }
         EXPECT_EQ(said.find("Usage: orvandel") != std::string::npos, c.code == 2) << said;
         if (c.code == options_start_game) {
-            EXPECT_EQ(asked_maze.kind, c.asked);
+            EXPECT_EQ(maze_option().kind, c.asked);
         }
         std::fclose(out);
         std::fclose(err);
     }
     std::filesystem::remove(scratch_path("orvandel-options-out"));
     std::filesystem::remove(scratch_path("orvandel-options-err"));
-    asked_maze = MazeChoice{};
 }

@@ -30,6 +30,9 @@ using namespace maze_test;
 
 namespace {
 
+// The maze waiting for the journey, as the command line or the options leave it.
+MazeChoice asked;
+
 constexpr int direction_keys[4] = {key_up, key_right, key_down, key_left};
 
 // What the player does in each maze run of a journey, in order.
@@ -57,7 +60,7 @@ struct Journey : InTempFolder {
         title_cursor = 0;
         selected_course = 0;
         maze_seeded = true;
-        asked_maze = MazeChoice{};
+        asked = MazeChoice{};
         load_assets();
         runs.clear();
         away_at_frame = 0;
@@ -167,7 +170,7 @@ TEST_F(Journey, EndsInFourWays)
         selected_course = c.start;
         runs = c.runs;
         fake::state().inputs = c.inputs;
-        run_journey();
+        run_journey(asked);
         EXPECT_EQ(selected_course, c.course_after);
         EXPECT_EQ(read_clear_count(c.course_after), c.clears);
         EXPECT_EQ(quit_requested, c.quit);
@@ -194,7 +197,7 @@ TEST_F(Journey, AClearIsStoredBeforeThePausesAfterTheGoal)
         if (goal_sound && !congratulated())
             counts_in_pauses.push_back(read_clear_count(0));
     };
-    run_journey();
+    run_journey(asked);
     ASSERT_GE(counts_in_pauses.size(), 100u) << "the pauses after the goal sleep";
     EXPECT_EQ(std::count(counts_in_pauses.begin(), counts_in_pauses.end(), 1),
               static_cast<std::ptrdiff_t>(counts_in_pauses.size()))
@@ -234,11 +237,11 @@ TEST_F(Journey, AClearThatCannotBeSavedIsToldToThePlayer)
         testing::internal::CaptureStderr();
         if (c.full_disk)
             with_writes_failing("save_data/level_1_times.txt", [] {
-                run_journey();
+                run_journey(asked);
                 return true;
             });
         else
-            run_journey();
+            run_journey(asked);
         const std::string errors = testing::internal::GetCapturedStderr();
         ASSERT_TRUE(congratulated());
         const std::vector<fake::Call> texts = fake::calls_of(Op::text);
@@ -264,7 +267,7 @@ TEST_F(Journey, AClearThatCannotBeSavedIsToldToThePlayer)
 TEST_F(Journey, CancelInCourseSelectionReturnsAtOnce)
 {
     fake::state().inputs = {{key_escape}};
-    run_journey();
+    run_journey(asked);
     EXPECT_TRUE(fake::calls_of(Op::sleep).empty());
     EXPECT_TRUE(fake::calls_of(Op::play_music).empty());
     EXPECT_EQ(fake::sounds(), std::vector<int>{cancel_sound});
@@ -275,7 +278,7 @@ TEST_F(Journey, CancelledRunsThenOneClearCountOneClear)
     selected_course = 1;
     runs = {Plan::cancel, Plan::cancel, Plan::solve};
     fake::state().inputs = {{key_enter}, {key_enter}, {key_enter}, {key_enter}};
-    run_journey();
+    run_journey(asked);
     EXPECT_EQ(read_clear_count(1), 1);
     EXPECT_EQ(read_clear_count(0), 0);
     EXPECT_EQ(read_clear_count(2), 0);
@@ -296,7 +299,7 @@ TEST_F(Journey, MusicPlaysFromTheFirstPauseToTheSecondForEveryRun)
 {
     runs = {Plan::cancel, Plan::solve};
     fake::state().inputs = {{key_enter}, {key_enter}, {key_enter}};
-    run_journey();
+    run_journey(asked);
     const std::vector<fake::Call> plays = fake::calls_of(Op::play_music);
     const std::vector<fake::Call> stops = fake::calls_of(Op::stop_music);
     const std::vector<fake::Call> waits = fake::calls_of(Op::wait_for_input);
@@ -325,7 +328,7 @@ TEST_F(Journey, MissingMusicChangesNothingButTheSound)
     fake::state().missing.insert("sounds\\music\\loop_16.wav");
     runs = {Plan::cancel, Plan::solve};
     fake::state().inputs = {{key_enter}, {key_enter}, {key_enter}};
-    run_journey();
+    run_journey(asked);
     EXPECT_EQ(read_clear_count(0), 1);
     EXPECT_TRUE(congratulated());
     EXPECT_EQ(fake::calls_of(Op::stop_music).size(), 2u);
@@ -390,12 +393,12 @@ TEST_F(Journey, ACodesMazeIsPlayedAtOnceAndItsResultShared)
     std::int32_t course = -1;
     std::uint32_t seed = 0;
     ASSERT_TRUE(read_maze_code(maze_code_text(1, 4242), course, seed));
-    asked_maze = MazeChoice{MazeKind::code, course, seed, ""};
+    asked = MazeChoice{MazeKind::code, course, seed, ""};
     // The course picture never shows, so the known maze is rewound here.
     path = path_to_goal(grid_for_seed(61, 99), 61);
     runs = {Plan::solve};
     fake::state().inputs = {{key_c}, {key_enter}};
-    run_journey();
+    run_journey(asked);
     EXPECT_EQ(selected_course, 1);
     EXPECT_EQ(read_clear_count(1), 1);
     ASSERT_FALSE(script().seeds.empty());
@@ -411,7 +414,7 @@ TEST_F(Journey, ACodesMazeIsPlayedAtOnceAndItsResultShared)
     EXPECT_EQ(fake::state().clipboard, *share);
     EXPECT_NE(std::find(t.begin(), t.end(), "結果をコピーしました"), t.end());
     EXPECT_GT(read_best_times(playing_maze.date).course_ms[1], 0);
-    EXPECT_EQ(asked_maze.kind, MazeKind::fresh) << "taken by the run";
+    EXPECT_EQ(asked.kind, MazeKind::fresh) << "taken by the run";
 }
 
 // Runs of the default game get a maze of their own each, with a code but nothing to share.
@@ -421,7 +424,7 @@ TEST_F(Journey, EveryRunIsSeededAfreshAndShowsItsCode)
     script() = Script();
     runs = {Plan::cancel, Plan::solve};
     fake::state().inputs = {{key_enter}, {key_enter}, {key_enter}};
-    run_journey();
+    run_journey(asked);
     // The two runs' seeds, then perhaps the record writer's own.
     ASSERT_GE(script().seeds.size(), 2u);
     EXPECT_NE(script().seeds[0], script().seeds[1]);
@@ -451,7 +454,7 @@ TEST_F(Journey, ARunLeftOpenForWeeksKeepsItsTime)
     away_at_frame = 20;
     away_us = 25LL * 24 * 3600 * 1000000;
     fake::state().inputs = {{key_enter}, {key_enter}};
-    run_journey();
+    run_journey(asked);
     ASSERT_TRUE(congratulated());
     const std::vector<fake::Call> texts = fake::calls_of(Op::text);
     const auto time = std::find_if(texts.begin(), texts.end(), [](const fake::Call& t) {
@@ -472,12 +475,12 @@ TEST_F(Journey, ARunLeftOpenForWeeksKeepsItsTime)
 TEST_F(Journey, ADaysMazeWithoutADateKeepsNoTime)
 {
     start_case();
-    ask_for_daily_maze(1, 253402300800LL);  // 10000-01-01
+    asked = daily_maze(1, 253402300800LL);  // 10000-01-01
     path = path_to_goal(grid_for_seed(61, 99), 61);
     runs = {Plan::solve};
     fake::state().inputs = {{key_enter}};
     testing::internal::CaptureStderr();
-    run_journey();
+    run_journey(asked);
     testing::internal::GetCapturedStderr();
     ASSERT_TRUE(congratulated());
     EXPECT_EQ(read_best_times("").course_ms[1], -1) << "kept as the course's best";
@@ -520,13 +523,13 @@ TEST_F(Journey, AClearsShareLineFitsTheScreenAndItsBestIsWhatWasPlayed)
         std::filesystem::create_directory("save_data");
         put_file("save_data/best_times.txt", scrambled("1 1000\n"));
         if (c.kind == MazeKind::code)
-            asked_maze = MazeChoice{MazeKind::code, 1, 4242, ""};
+            asked = MazeChoice{MazeKind::code, 1, 4242, ""};
         else
-            ask_for_daily_maze(1, static_cast<std::int64_t>(std::time(nullptr)));
+            asked = daily_maze(1, static_cast<std::int64_t>(std::time(nullptr)));
         path = path_to_goal(grid_for_seed(61, 99), 61);
         runs = {Plan::solve};
         fake::state().inputs = {{key_c}, {key_enter}};
-        run_journey();
+        run_journey(asked);
         ASSERT_TRUE(fake::state().clipboard.rfind("ORVANDEL ", 0) == 0) << fake::state().clipboard;
 
         const std::vector<fake::Call> last = fake::frame(fake::calls_of(Op::present).size() - 1);

@@ -26,6 +26,9 @@ using fake::Input;
 
 namespace {
 
+// The maze the options gave back.
+MazeChoice asked;
+
 constexpr int key_w = 0x11;
 constexpr int key_q = 0x10;
 constexpr int key_space = 0x39;
@@ -62,7 +65,7 @@ struct Options : ::testing::Test {
         std::filesystem::remove_all(folder);
         // What a case bound or asked for would reach the screens tested after.
         player_settings = Settings{};
-        asked_maze = MazeChoice{};
+        asked = MazeChoice{};
         playing_maze = MazeChoice{};
     }
 
@@ -71,7 +74,7 @@ struct Options : ::testing::Test {
     {
         inputs.push_back({key_escape});
         fake::state().inputs = inputs;
-        run_options_screen();
+        asked = run_options_screen();
     }
 };
 
@@ -287,17 +290,17 @@ TEST_F(Options, CodesAndTheDaysMazeAreAskedFor)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        asked_maze = MazeChoice{};
+        asked = MazeChoice{};
         fake::state().inputs = c.inputs;
         fake::state().inputs.push_back({key_escape});
-        run_options_screen();
-        EXPECT_EQ(asked_maze.kind, c.kind);
-        EXPECT_EQ(asked_maze.course, c.course);
+        asked = run_options_screen();
+        EXPECT_EQ(asked.kind, c.kind);
+        EXPECT_EQ(asked.course, c.course);
         if (c.kind == MazeKind::code) {
-            EXPECT_EQ(asked_maze.seed, 77u);
+            EXPECT_EQ(asked.seed, 77u);
         }
         if (c.kind == MazeKind::daily) {
-            EXPECT_EQ(asked_maze.date.size(), 10u);
+            EXPECT_EQ(asked.date.size(), 10u);
         }
         const std::vector<std::string> t = fake::texts();
         EXPECT_EQ(std::find(t.begin(), t.end(), "そのコードの迷路はありません") != t.end(), c.refused);
@@ -349,11 +352,11 @@ TEST_F(Options, ACodeIsTypedAsTheKeyboardsLayoutTypesIt)
         fake::state().inputs = in;
         bool typing_on_the_page = false;
         fake::state().on_present = [&] { typing_on_the_page = typing_on_the_page || fake::state().typing; };
-        run_options_screen();
+        asked = run_options_screen();
         fake::state().on_present = nullptr;
-        EXPECT_EQ(asked_maze.kind, MazeKind::code);
-        EXPECT_EQ(asked_maze.course, 0);
-        EXPECT_EQ(asked_maze.seed, 320u);
+        EXPECT_EQ(asked.kind, MazeKind::code);
+        EXPECT_EQ(asked.course, 0);
+        EXPECT_EQ(asked.seed, 320u);
         EXPECT_TRUE(typing_on_the_page);
         EXPECT_FALSE(fake::state().typing) << "off once the page is left";
         TearDown();
@@ -388,7 +391,7 @@ TEST_F(Options, TheOwnKeysOutrankTheBindingsOnThem)
          {enter, {key_escape}, right},
          [] { return player_settings.language == "ja" && fake::state().next_input == 2; }},
         {"Move up on the Down arrow: Down steps a code's letter down", control_up, key_down, up_and_down,
-         [] { return asked_maze.kind == MazeKind::code && asked_maze.seed == 320u; }},
+         [] { return asked.kind == MazeKind::code && asked.seed == 320u; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,6 +23,14 @@ using fake::Op;
 
 namespace {
 
+// The pause as the journey calls it, through a plain pointer; a maze asked for there is
+// not followed here.
+bool pause_menu(const std::function<void()>& draw_behind)
+{
+    MazeChoice asked;
+    return run_pause_menu(draw_behind, asked);
+}
+
 bool has_text(const std::vector<fake::Call>& frame, const char* text)
 {
     return std::any_of(frame.begin(), frame.end(), [&](const fake::Call& c) { return c.op == Op::text && c.text == text; });
@@ -64,7 +72,7 @@ struct Pause : ::testing::Test {
             paused_frame.push_back(has_text(frame, "一時停止"));
             music_held.push_back(fake::state().music_held);
         };
-        const int result = run_maze(0, run_pause_menu);
+        const int result = run_maze(0, pause_menu);
         s.key_hook = nullptr;
         s.on_present = nullptr;
         return result;
@@ -196,7 +204,7 @@ TEST_F(Pause, APauseOfThreeSecondsAddsNothingToTheRunsTime)
                 fake::state().away = true;
         };
         s.inputs = {{key_enter}};
-        EXPECT_EQ(run_maze(0, run_pause_menu, &times[paused]), 0);
+        EXPECT_EQ(run_maze(0, pause_menu, &times[paused]), 0);
         s.key_hook = nullptr;
         s.on_present = nullptr;
         EXPECT_EQ(s.next_input, static_cast<std::size_t>(paused)) << "the pause was met once";

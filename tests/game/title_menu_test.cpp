@@ -16,6 +16,9 @@ using fake::Op;
 
 namespace {
 
+// No maze waits: the title is the player's.
+MazeChoice no_maze;
+
 struct TitleMenu : ::testing::Test {
     void SetUp() override
     {
@@ -40,7 +43,7 @@ TEST_F(TitleMenu, DrawsItsFrameInOrder)
     // Once the player has found the options, the title is as it always was.
     player_settings.options_seen = 1;
     fake::state().inputs = {{key_enter}};
-    EXPECT_EQ(run_title_menu(title_cursor), 0);
+    EXPECT_EQ(run_title_menu(title_cursor, no_maze), 0);
     const std::vector<fake::Call> f = fake::frame(0);
     ASSERT_EQ(f.size(), 11u);
     EXPECT_EQ(f[0].op, Op::clear);
@@ -74,7 +77,7 @@ TEST_F(TitleMenu, TellsOfTheOptionsUntilTheyAreOpenedAndOpensThemWithF1)
 {
     player_settings = Settings{};
     fake::state().inputs = {{key_f1}, {key_escape}, {key_enter}};
-    EXPECT_EQ(run_title_menu(0), 0);
+    EXPECT_EQ(run_title_menu(0, no_maze), 0);
     const auto hint_in = [](const std::vector<fake::Call>& frame) {
         return std::any_of(frame.begin(), frame.end(),
                            [](const fake::Call& c) { return c.op == Op::text && c.text == "F1キー:設定"; });
@@ -115,7 +118,7 @@ TEST_F(TitleMenu, MovesWithinItsBoundsAndConfirms)
         SetUp();
         title_cursor = c.start;
         fake::state().inputs = c.inputs;
-        EXPECT_EQ(run_title_menu(title_cursor), c.result);
+        EXPECT_EQ(run_title_menu(title_cursor, no_maze), c.result);
         std::vector<int> expected(c.cursor_sounds, cursor_sound);
         expected.push_back(select_sound);
         EXPECT_EQ(fake::sounds(), expected);
@@ -128,7 +131,7 @@ TEST_F(TitleMenu, MovesWithinItsBoundsAndConfirms)
 TEST_F(TitleMenu, HighlightFollowsEachMove)
 {
     fake::state().inputs = {{key_down}, {key_down}, {key_up}, {key_enter}};
-    EXPECT_EQ(run_title_menu(title_cursor), 1);
+    EXPECT_EQ(run_title_menu(title_cursor, no_maze), 1);
     EXPECT_EQ(highlighted(0), "プロローグ");
     EXPECT_EQ(highlighted(1), "旅に出る");
     EXPECT_EQ(highlighted(2), "成績照会");
@@ -139,13 +142,13 @@ TEST_F(TitleMenu, KeyIsComparedBeforeThePadAndThePadAskedPerTest)
 {
     // Enter with no pad: up and down each query the pad once, confirm matches on the key.
     fake::state().inputs = {{key_enter}};
-    run_title_menu(title_cursor);
+    run_title_menu(title_cursor, no_maze);
     EXPECT_EQ(fake::state().joypad_queries, 2);
     // The up key matches at once: no query at all.
     SetUp();
     title_cursor = 1;
     fake::state().inputs = {{key_up}, {key_enter}};
-    run_title_menu(title_cursor);
+    run_title_menu(title_cursor, no_maze);
     EXPECT_EQ(fake::state().joypad_queries, 2);
 }
 
@@ -167,7 +170,7 @@ TEST_F(TitleMenu, WindowClosedWhileWaiting)
         SetUp();
         title_cursor = 1;
         fake::state().inputs = {{0, c.pad, true}};
-        EXPECT_EQ(run_title_menu(title_cursor), c.result);
+        EXPECT_EQ(run_title_menu(title_cursor, no_maze), c.result);
         EXPECT_EQ(quit_requested, 255);
         std::vector<int> expected;
         for (int s : c.sounds)
@@ -181,7 +184,7 @@ TEST_F(TitleMenu, QuitAlreadyRequestedDrawsNothing)
 {
     quit_requested = 1;
     title_cursor = 2;
-    EXPECT_EQ(run_title_menu(title_cursor), 2);
+    EXPECT_EQ(run_title_menu(title_cursor, no_maze), 2);
     EXPECT_TRUE(fake::calls_of(Op::clear).empty());
     EXPECT_TRUE(fake::calls_of(Op::wait_for_input).empty());
 }

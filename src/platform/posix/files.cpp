@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "platform/port.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "platform/port.h"
 #include "platform/windows/utf16.h"
 
