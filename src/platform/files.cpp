@@ -2,6 +2,7 @@
 
 #include "platform/port.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -116,67 +117,68 @@ bool replace_file(const char* path, const char* bytes, std::size_t size, int* er
     return true;
 }
 
-bool read_regular_file(const char* path, std::size_t limit, std::string& bytes, int* error)
-{
-    bytes.clear();
-    std::FILE* file = open_regular_file(path, error);
-    if (!file)
-        return false;
-    unsigned long long size = 0;
-    int failure = 0;
-    // Refused by its size before a byte is read; the read below still stops at the bound
-    // should the file grow meanwhile.
-    if (!open_file_size(file, size))
-        failure = errno;
-    else if (size > limit)
-        failure = EFBIG;
-    else
-        // Room for the whole file at once: grown block by block, the music (6 MB) would
-        // pass through copies twice its size on the way.
-        bytes.reserve(static_cast<std::size_t>(size));
-    char block[65536];
-    while (!failure) {
-        const std::size_t n = std::fread(block, 1, sizeof block, file);
-        if (bytes.size() + n > limit)
-            failure = EFBIG;
-        else
-            bytes.append(block, n);
-        if (n < sizeof block) {
-            if (std::ferror(file))
-                failure = errno ? errno : EIO;
-            break;
-        }
-    }
-    std::fclose(file);
-    if (failure) {
-        bytes.clear();
-        set_error(error, failure);
-        return false;
-    }
-    return true;
-}
+namespace {
 
-bool read_regular_file_start(const char* path, std::size_t limit, std::string& bytes, bool& cut, int* error)
+// At most limit bytes of a regular file, and one more to tell whether it goes on (cut);
+// what lies further is never read. whole refuses a longer file (EFBIG), by its size before
+// a byte is read where the size can be had.
+bool read_bounded(const char* path, std::size_t limit, bool whole, std::string& bytes, bool& cut, int* error)
 {
     bytes.clear();
     cut = false;
     std::FILE* file = open_regular_file(path, error);
     if (!file)
         return false;
-    // One byte past the bound tells whether the file goes on; what lies further is never read.
-    bytes.resize(limit + 1);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    const int failure = std::ferror(file) ? (errno ? errno : EIO) : 0;
+    unsigned long long size = 0;
+    int failure = 0;
+    if (!open_file_size(file, size)) {
+        if (whole)
+            failure = errno;
+    } else if (whole && size > limit) {
+        failure = EFBIG;
+    } else {
+        // Room for it all at once: grown block by block, the music (6 MB) would pass through
+        // copies twice its size on the way.
+        bytes.reserve(static_cast<std::size_t>(std::min<unsigned long long>(size, limit)) + 1);
+    }
+    char block[65536];
+    while (!failure && bytes.size() <= limit) {
+        const std::size_t wanted = std::min(sizeof block, limit + 1 - bytes.size());
+        const std::size_t n = std::fread(block, 1, wanted, file);
+        bytes.append(block, n);
+        if (n < wanted) {
+            if (std::ferror(file))
+                failure = errno ? errno : EIO;
+            break;
+        }
+    }
     std::fclose(file);
+    cut = bytes.size() > limit;
+    // The file grew past the bound after its size was read.
+    if (!failure && cut && whole)
+        failure = EFBIG;
     if (failure) {
         bytes.clear();
+        cut = false;
         set_error(error, failure);
         return false;
     }
-    cut = bytes.size() > limit;
     if (cut)
         bytes.resize(limit);
     return true;
+}
+
+}
+
+bool read_regular_file(const char* path, std::size_t limit, std::string& bytes, int* error)
+{
+    bool cut = false;
+    return read_bounded(path, limit, true, bytes, cut, error);
+}
+
+bool read_regular_file_start(const char* path, std::size_t limit, std::string& bytes, bool& cut, int* error)
+{
+    return read_bounded(path, limit, false, bytes, cut, error);
 }
 
 std::string file_error_text(int error)

@@ -1,4 +1,5 @@
 #include "platform/sound.h"
+#include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/test_hooks.h"
 #include "sdl_test_support.h"
 

@@ -1,7 +1,6 @@
 #include "platform/window.h"
 
 #include "platform/sdl/sdl_platform.h"
-#include "platform/sdl/test_hooks.h"
 #include "platform/sdl/window_state.h"
 #include "platform/time.h"
 
@@ -186,5 +185,3 @@ bool pump_events()
 int message_pump() { return pump_events() ? -1 : 0; }
 
 void tell_window_changes(void (*told)(int scale, int mode)) { window_listener = told; }
-
-int window_raises() { return shown.raises; }

@@ -72,3 +72,7 @@ void release_pictures();
 bool open_text();
 void release_text_textures();
 void release_text();
+// How many texts have been rasterised since start-up.
+extern int text_rasterisations_made;
+// The mixer channel of one voice (0 to 2) of a sound; -1 for a bad sound.
+int sound_channel(int sound, int voice);

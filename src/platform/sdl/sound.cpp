@@ -2,7 +2,6 @@
 
 #include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/sdl/test_hooks.h"
 
 #include <SDL_mixer.h>
 
@@ -172,5 +171,3 @@ void set_effects_volume(int level)
     for (Sound& s : sounds)
         Mix_VolumeChunk(s.chunk, mixer_volume(level));
 }
-
-bool music_paused() { return audio_open && Mix_PausedMusic() == 1; }

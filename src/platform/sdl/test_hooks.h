@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-// Looks inside the SDL platform for its tests and benchmarks; the game never includes it.
+// Looks inside the SDL platform for its tests and benchmarks (test_hooks.cpp, built into
+// their own library): the game neither includes it nor links it.
 
 // The frame drawn so far, row by row, as 0xRRGGBB; empty without a window.
 std::vector<std::uint32_t> read_screen();
@@ -14,8 +15,6 @@ bool music_paused();
 bool presents_wait_for_vsync();
 // How many texts have been rasterised since start-up.
 int text_rasterisations();
-// The mixer channel of one voice (0 to 2) of a sound; -1 for a bad sound.
-int sound_channel(int sound, int voice);
 // How often the window was brought to the front at another copy's request.
 int window_raises();
 // Makes opening the window fail from now on, as a broken graphics driver would.

@@ -2,7 +2,6 @@
 
 #include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/sdl/test_hooks.h"
 
 #include <SDL_ttf.h>
 
@@ -11,6 +10,9 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+
+// Texts rasterised since start-up (sdl_platform.h).
+int text_rasterisations_made = 0;
 
 namespace {
 
@@ -31,7 +33,6 @@ bool text_ready = false;
 int font_size = 18;
 std::map<int, TTF_Font*> fonts;  // by size
 std::unordered_map<std::string, RenderedText> rendered;
-int rasterisations = 0;
 
 // The game draws a few dozen distinct texts; a runaway caller must not grow this for ever.
 constexpr std::size_t rendered_limit = 512;
@@ -69,7 +70,7 @@ const RenderedText* rendered_text(const char* text, Colour colour)
     SDL_Surface* surface = TTF_RenderUTF8_Solid(font, text, fg);
     if (!surface)
         return nullptr;
-    ++rasterisations;
+    ++text_rasterisations_made;
     RenderedText out;
     out.texture = SDL_CreateTextureFromSurface(sdl_renderer(), surface);
     note_textures_changed();
@@ -132,7 +133,6 @@ void release_text()
     text_ready = false;
 }
 
-int text_rasterisations() { return rasterisations; }
 
 void set_font_size(int size)
 {

@@ -2,7 +2,6 @@
 
 #include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/sdl/test_hooks.h"
 #include "platform/sdl/window_state.h"
 
 #include <algorithm>
@@ -18,12 +17,12 @@
 WindowRequest requested;
 ShownWindow shown;
 
+std::vector<std::string> told_in_boxes;
+bool windows_refused = false;
+
 namespace {
 
 void discard_log(void*, int, SDL_LogPriority, const char*) { }
-
-std::vector<std::string> told_in_boxes;
-bool windows_refused = false;
 
 // A driver that shows nothing, in use or asked for (before start-up none is in use yet).
 bool nothing_shown()
@@ -333,8 +332,6 @@ void say_records_not_kept(const std::string& folder)
              "Move that file away, then start the game again.");
 }
 
-std::vector<std::string> message_boxes() { return told_in_boxes; }
-void refuse_windows() { windows_refused = true; }
 
 void shutdown_platform()
 {

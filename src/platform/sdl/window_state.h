@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 // The window, shared by its three rooms: window.cpp (start-up, the one teardown, messages to
 // the player), screen.cpp (the screen, scaling, the software fast path, presenting,
 // read-back) and events.cpp (the pump and what each event does).
@@ -40,6 +41,11 @@ struct ShownWindow {
 
 extern WindowRequest requested;
 extern ShownWindow shown;
+// What the player was told in message boxes, in order; a driver that shows nothing keeps
+// them only here.
+extern std::vector<std::string> told_in_boxes;
+// Opening a window fails while this is set, as a broken graphics driver would (tests).
+extern bool windows_refused;
 
 // window.cpp
 // The video driver shows nothing (the tests' offscreen or dummy).

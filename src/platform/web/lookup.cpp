@@ -23,13 +23,10 @@ std::string music_file(const char* path)
     return file;
 }
 
-// The page's face is part of the page; should it go missing, the desktop's advice stands.
-const char* font_package() { return "Debian: fonts-ipafont-gothic"; }
+// The page's face is part of the page's own files: one missing is a page that did not
+// load whole, which a reload mends.
+const char* font_package() { return "fonts/orvandel_gothic.ttf in the page's files"; }
 
 const char* assets_remedy() { return "Reload the page."; }
 
-const char* font_remedy()
-{
-    return "Install the IPAGothic font (on Debian and Ubuntu:\n"
-           "the package fonts-ipafont-gothic) and start the game again.";
-}
+const char* font_remedy() { return "Reload the page."; }
