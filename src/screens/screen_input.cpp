@@ -10,45 +10,37 @@ namespace {
 
 constexpr Move moves_in_order[] = {Move::up, Move::down, Move::left, Move::right, Move::confirm, Move::leave};
 
-// The key and the pad bits that make move as the player bound them.
-int bound_key_of(Move move)
+// The control that makes move, and its pad bit: the pad's direction for a direction, else
+// (0 here) the button the player bound to the control.
+struct Binding {
+    int control;
+    int pad;
+};
+
+Binding binding_of(Move move)
 {
     switch (move) {
     case Move::up:
-        return bound_key(control_up);
+        return {control_up, pad_up};
     case Move::down:
-        return bound_key(control_down);
+        return {control_down, pad_down};
     case Move::left:
-        return bound_key(control_left);
+        return {control_left, pad_left};
     case Move::right:
-        return bound_key(control_right);
+        return {control_right, pad_right};
     case Move::confirm:
-        return bound_key(control_confirm);
-    case Move::leave:
-        return bound_key(control_cancel);
+        return {control_confirm, 0};
     default:
-        return 0;
+        return {control_cancel, 0};
     }
 }
 
+int bound_key_of(Move move) { return bound_key(binding_of(move).control); }
+
 int bound_pad_bits(Move move)
 {
-    switch (move) {
-    case Move::up:
-        return pad_up;
-    case Move::down:
-        return pad_down;
-    case Move::left:
-        return pad_left;
-    case Move::right:
-        return pad_right;
-    case Move::confirm:
-        return bound_pad_bit(control_confirm);
-    case Move::leave:
-        return bound_pad_bit(control_cancel);
-    default:
-        return 0;
-    }
+    const Binding binding = binding_of(move);
+    return binding.pad ? binding.pad : bound_pad_bit(binding.control);
 }
 
 // The added pages: the pad is asked only for a pad input, Start and Back leave too, and

@@ -20,13 +20,28 @@ const done = arguments[arguments.length - 1];
 navigator.clipboard.readText().then(done, error => done('refused: ' + error));
 """
 CODE_PATTERN = r"[0-9A-Z]{3}-[0-9A-Z]{3}"
+# Counts the copies of the game's folders into IndexedDB from now on.
+COUNT_COPIES = """
+window.copiesToIndexedDB = 0;
+const syncfs = IDBFS.syncfs;
+IDBFS.syncfs = function (mount, populate, callback) {
+  if (!populate)
+    window.copiesToIndexedDB++;
+  return syncfs.apply(this, arguments);
+};
+"""
 
 
 def clear(page, browser, pictures, what):
     """Walks the maze on screen to its goal; gives the share line C copied."""
     wait_for(page, what, lambda shot: shows_walker(shot, pictures), timeout=20)
+    browser.driver.execute_script(COUNT_COPIES)
     steps = walk_to_goal(page, pictures)
     wait_for(page, f"the congratulation of {what}", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)
+    # The clear's count and the best time: each kept by one copy, made once its replace is
+    # done (a sync of each file and folder on the way made three).
+    copies = browser.driver.execute_script("return window.copiesToIndexedDB")
+    assert copies == 2, f"{what}: {copies} copies into IndexedDB for the two files the clear keeps"
     page.screenshot(f"/tmp/orvandel-web-clear-{what.replace(' ', '-')}.png")
     stored = browser.driver.execute_async_script(READ_RECORD, "/save_data/level_1_times.txt")
     assert stored, f"{what}: the clear is kept in IndexedDB"

@@ -147,7 +147,16 @@ long write_some(SystemFile file, const char* bytes, std::size_t size)
     return static_cast<long>(n);
 }
 
-bool flush_file(SystemFile file) { return ::fsync(static_cast<int>(file)) == 0; }
+// In a page the game's folders are kept by copying them whole into IndexedDB once a replace
+// is done (after_file_replaced); an fsync is such a copy too, so syncing the file and its
+// folder on the way as well would copy each save three times, the first two half done.
+#ifdef __EMSCRIPTEN__
+constexpr bool sync_each_step = false;
+#else
+constexpr bool sync_each_step = true;
+#endif
+
+bool flush_file(SystemFile file) { return !sync_each_step || ::fsync(static_cast<int>(file)) == 0; }
 
 bool close_file(SystemFile file) { return ::close(static_cast<int>(file)) == 0; }
 
@@ -157,7 +166,7 @@ bool rename_over(const std::string& from, const std::string& to)
 {
     if (std::rename(from.c_str(), to.c_str()) != 0)
         return false;
-    const int fd = ::open(folder_of(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = sync_each_step ? ::open(folder_of(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
