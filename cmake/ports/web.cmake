@@ -31,6 +31,7 @@ set(PORT_SDL_SOURCES
   ${WEB_SRC}/frame_pacing.cpp
   ${WEB_SRC}/full_screen.cpp
   ${WEB_SRC}/instance_lock.cpp
+  ${WEB_SRC}/later_files.cpp
   ${WEB_SRC}/lookup.cpp
   ${WEB_SRC}/share.cpp
   ${WEB_SRC}/sound.cpp
@@ -82,20 +83,54 @@ add_custom_command(OUTPUT ${FONT_LICENCE} ${FONT_NOTE}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/web/font_note.txt ${FONT_NOTE}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_licence.py ${CMAKE_SOURCE_DIR}/tools/web/font_note.txt
   VERBATIM)
-set(MUSIC ${STAGE}/sounds/music/loop_16.ogg)
+# Before the title only what it shows and plays, the options it opens included, and the
+# face: in orvandel.data. The rest is fetched once the game runs, as files of the page
+# (library_later_files.js), and a screen that needs them waits for them.
+set(TITLE_FILES graphics/system/title.bmp graphics/system/4446909.jpg graphics/system/window_ch.png
+  graphics/icon/my0031.png sounds/sound_effect/cursor.wav sounds/sound_effect/select.wav
+  sounds/sound_effect/cancel.wav)
+set(LATER_COPIES graphics/system/4030539.jpg graphics/system/2894123.jpg graphics/icon/castle01_c.png
+  graphics/icon/akich_b.png)
+set(LATER_FILES ${LATER_COPIES} sounds/music/loop_16.ogg)
+# Every picture and sound the game loads is in one list or the other.
+file(READ ${CMAKE_SOURCE_DIR}/src/core/assets.cpp ASSET_TABLE)
+string(REGEX MATCHALL "\"(graphics|sounds)[^\"]+\"" LOADED "${ASSET_TABLE}")
+foreach(loaded ${LOADED})
+  string(REPLACE "\\\\" "/" loaded "${loaded}")
+  string(REPLACE "\"" "" loaded "${loaded}")
+  if(NOT loaded IN_LIST TITLE_FILES AND NOT loaded IN_LIST LATER_FILES)
+    message(FATAL_ERROR "cmake/ports/web.cmake: ${loaded} is in neither TITLE_FILES nor LATER_FILES")
+  endif()
+endforeach()
+set(MUSIC ${WEB_DIR}/sounds/music/loop_16.ogg)
 # A fixed stream serial keeps the file the same from build to build.
 add_custom_command(OUTPUT ${MUSIC}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/sounds/music
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/sounds/music
   COMMAND ${OGGENC} --quiet --serial 1 -q 1 -o ${MUSIC} ${ORVANDEL_WEB_ASSETS}/sounds/music/loop_16.wav
   DEPENDS ${ORVANDEL_WEB_ASSETS}/sounds/music/loop_16.wav
   COMMENT "Encoding the music for the page" VERBATIM)
-set(STAGED_COPIES ${STAGE}/graphics/system/title.bmp)
-add_custom_command(OUTPUT ${STAGED_COPIES}
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${ORVANDEL_WEB_ASSETS}/graphics ${STAGE}/graphics
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${ORVANDEL_WEB_ASSETS}/sounds/sound_effect
-    ${STAGE}/sounds/sound_effect
-  DEPENDS ${ORVANDEL_WEB_ASSETS}/graphics/system/title.bmp
-  VERBATIM)
+# The stage holds the title's files alone, whatever an older build left there.
+file(REMOVE_RECURSE ${STAGE}/graphics ${STAGE}/sounds)
+set(STAGED_COPIES)
+foreach(file ${TITLE_FILES})
+  get_filename_component(folder ${STAGE}/${file} DIRECTORY)
+  list(APPEND STAGED_COPIES ${STAGE}/${file})
+  add_custom_command(OUTPUT ${STAGE}/${file}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/${file} ${STAGE}/${file}
+    DEPENDS ${ORVANDEL_WEB_ASSETS}/${file} VERBATIM)
+endforeach()
+foreach(file ${LATER_COPIES})
+  get_filename_component(folder ${WEB_DIR}/${file} DIRECTORY)
+  list(APPEND STAGED_COPIES ${WEB_DIR}/${file})
+  add_custom_command(OUTPUT ${WEB_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/${file} ${WEB_DIR}/${file}
+    DEPENDS ${ORVANDEL_WEB_ASSETS}/${file} VERBATIM)
+endforeach()
+# The page's scripts and its offline copy name the later files.
+list(JOIN LATER_FILES "', '" LATER_FILES_QUOTED)
+set(LATER_FILES_QUOTED "'${LATER_FILES_QUOTED}'")
 add_custom_target(web_stage DEPENDS ${FONT} ${FONT_LICENCE} ${FONT_NOTE} ${MUSIC} ${STAGED_COPIES})
 
 # The JavaScript half of web/: each library beside the C++ file that calls it.
@@ -103,13 +138,16 @@ set(WEB_LIBRARIES
   ${WEB_SRC}/library_frame_pacing.js
   ${WEB_SRC}/library_full_screen.js
   ${WEB_SRC}/library_instance_lock.js
+  ${CMAKE_BINARY_DIR}/library_later_files.js
   ${WEB_SRC}/library_language.js
   ${WEB_SRC}/library_share.js
   ${WEB_SRC}/library_sound.js
   ${WEB_SRC}/library_storage.js
   ${WEB_SRC}/library_wait.js)
 # The library functions that wait, handing the thread to the page (library_wait.js).
-set(WEB_WAITS next_frame rest_until_input sync_to_indexed_db claim_game_lock)
+set(WEB_WAITS next_frame rest_until_input sync_to_indexed_db claim_game_lock wait_for_later_files)
+set(LATER_FILES_JS ${LATER_FILES_QUOTED})
+configure_file(${WEB_SRC}/library_later_files.js ${CMAKE_BINARY_DIR}/library_later_files.js @ONLY)
 
 function(port_game target)
   add_dependencies(${target} web_stage)
@@ -123,10 +161,12 @@ function(port_game target)
   target_link_options(${target} PRIVATE
     # Only our own direct calls wait (web/: frames, sleeps, the lock, the storage); SDL's
     # waits are switched off in pre.js, so no call through a pointer needs to unwind but
-    # these, named here by the functions that make them: the maze's call of its pause menu,
-    # and the pump telling the player's settings of a window change, which saves them.
+    # the maze's calls of its pause menu and of its move's source (the player's keys are
+    # read with the window serviced, which waits while the window is away), named here by
+    # the functions that make them, and the menu's. The window's changes, told through a
+    # pointer from inside the pump, are saved after it by direct calls (save_window_changes).
     -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -lidbfs.js
-    "-sASYNCIFY_ADD=[\"*pause_clocked*\",\"run_pause_menu*\",\"*tell_window_change*\"]"
+    "-sASYNCIFY_ADD=[\"*pause_run*\",\"*read_move*\",\"*pause_menu*\"]"
     "-sASYNCIFY_IMPORTS=[\"${waits}\"]"
     ${libraries}
     # Optimised for size when linked: the page is downloaded and compiled at every visit.

@@ -8,6 +8,7 @@
 #include "core/wait.h"
 #include "maze/maze_grid.h"
 #include "maze/maze_run.h"
+#include "platform/files.h"
 #include "platform/share.h"
 #include "platform/sound.h"
 #include "records/best_times.h"
@@ -59,6 +60,8 @@ bool pause_menu(const std::function<void()>& draw_behind) { return run_pause_men
 
 void run_journey(MazeChoice& asked)
 {
+    // The course's picture, the maze's and the music: a page may still be fetching them.
+    wait_for_files();
     for (;;) {
         selected_course = choose_course(selected_course, asked);
         if (selected_course < 0) {

@@ -119,10 +119,17 @@ int give_up(const std::function<void()>& draw_frame)
     return -1;
 }
 
+// The move of the frame from its source. Kept out of line: the page's build names it as a
+// function whose call through a pointer may wait (the player's keys are read with the
+// window serviced, which may wait while it is away; cmake/ports/web.cmake).
+[[gnu::noinline]] WalkerMove read_move(MoveSource next_move, std::int64_t frame) { return next_move(frame); }
+
 // The pause menu over the frame the run stands at, with the music held. True when the
-// player gave up: the music stays held until the journey stops it. The keys that closed the menu are let go of before the run goes on, so
-// that they neither cancel the run nor pause it again.
-bool pause_run(PauseMenu pause_menu, const std::function<void()>& draw_frame)
+// player gave up: the music stays held until the journey stops it. The keys that closed
+// the menu are let go of before the run goes on, so that they neither cancel the run nor
+// pause it again. Kept out of line: the page's build names it as the function whose call
+// through a pointer may wait (cmake/ports/web.cmake).
+[[gnu::noinline]] bool pause_run(PauseMenu pause_menu, const std::function<void()>& draw_frame)
 {
     hold_music(1);
     const bool gave_up = pause_menu(draw_frame);
@@ -193,7 +200,7 @@ int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bo
 
         if (move_cooldown == 0) {
             // A move first, then cancel, then pause.
-            const WalkerMove move = next_move(frame);
+            const WalkerMove move = read_move(next_move, frame);
             if (move != move_none) {
                 step_walker(walker, grid, side, move);
                 move_cooldown = 1;

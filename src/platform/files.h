@@ -52,3 +52,7 @@ std::string executable_folder();
 void set_asset_folder(const std::string& folder);
 // A picture's or sound's path as the program writes it, inside the asset folder.
 std::string asset_path(const char* path);
+// Returns once every picture and sound the game reads is there. A page fetches those its
+// title does not show after it starts: a screen that needs them waits here, the page
+// telling the player meanwhile. Elsewhere they are always there.
+void wait_for_files();

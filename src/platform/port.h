@@ -81,6 +81,11 @@ void enter_player_folder();
 // Called once a file has been replaced: false when the port could not make it last (a
 // page's files live in memory until the browser has stored them).
 bool after_file_replaced();
+// Whether path (as asset_path gives it) is on its way: a page's file fetched after the
+// title, not arrived yet. A picture loaded from it is made when it has arrived.
+bool file_coming(const std::string& path);
+// (files.h) Returns once no file is on its way.
+void wait_for_files();
 // Where this port keeps the face the game writes with: false when there is none.
 bool find_face(std::string& file, int& index);
 // Where that face comes from, in a few words, and what a player without it should do.

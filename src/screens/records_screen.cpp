@@ -5,6 +5,7 @@
 #include "core/courses.h"
 #include "core/maze_code.h"
 #include "core/quit.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
 #include "platform/sound.h"
@@ -73,6 +74,8 @@ void draw_times_frame(const BestTimes& best, long long total)
 
 void show_records()
 {
+    // Its picture: a page may still be fetching it.
+    wait_for_files();
     // Read on every visit, even one that ends at once: a clear shows the next time in.
     std::int32_t counts[course_count];
     long long total = 0;

@@ -49,10 +49,20 @@ return [c.width, c.height, btoa(s)];
 class Server:
     """The folder over HTTP on 127.0.0.1, on a free port, from a thread of this process."""
 
-    def __init__(self, root, cache_seconds=None):
+    def __init__(self, root, cache_seconds=None, held=()):
+        # Files whose path starts with one of held are answered only once it is released.
+        self.held = {start: threading.Event() for start in held}
+        waits = self.held
+
         class Quiet(http.server.SimpleHTTPRequestHandler):
             def log_message(self, *args):
                 pass
+
+            def do_GET(self):
+                for start, released in waits.items():
+                    if self.path.startswith(start):
+                        released.wait()
+                super().do_GET()
 
             # As a static host does: the browser may keep each file that long.
             def end_headers(self):
@@ -65,7 +75,14 @@ class Server:
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
 
+    def release(self, start=None):
+        """Lets the files held under start through, or all of them."""
+        for held, released in self.held.items():
+            if start is None or held == start:
+                released.set()
+
     def close(self):
+        self.release()
         self.httpd.shutdown()
         self.httpd.server_close()
 
@@ -158,11 +175,12 @@ class Page:
         return list(console_lines(self.driver))
 
 
-def run(test):
+def run(test, **serving):
     """Runs test(server, browser, game_dir) over dist/web and a desktop game folder given on
-    the command line; turns its outcome into an exit code."""
+    the command line, the folder served as Server's serving options say; turns its outcome
+    into an exit code."""
     web_dir, game_dir = (os.path.abspath(a) for a in sys.argv[1:3])
-    server = Server(web_dir)
+    server = Server(web_dir, **serving)
     browser = Browser()
     failure = None
     try:

@@ -23,9 +23,9 @@ CODE_PATTERN = r"[0-9A-Z]{3}-[0-9A-Z]{3}"
 # Counts the copies of the game's folders into IndexedDB from now on.
 COUNT_COPIES = """
 window.copiesToIndexedDB = 0;
-const syncfs = IDBFS.syncfs;
-IDBFS.syncfs = function (mount, populate, callback) {
-  if (!populate)
+const syncfs = FS.syncfs;
+FS.syncfs = function (populate) {
+  if (populate !== true)
     window.copiesToIndexedDB++;
   return syncfs.apply(this, arguments);
 };

@@ -26,6 +26,8 @@ struct Sheet {
     // The key colour with no alpha but its own colour kept: blended, it lets what lies
     // below through; copied, every pixel is drawn, the key colour too.
     SDL_Texture* texture = nullptr;
+    // A page's file on its way (file_coming): read, and its size known, once it is there.
+    std::string coming;
 };
 
 // A whole sheet or a rectangle of one.
@@ -33,6 +35,7 @@ struct Picture {
     int sheet = 0;
     SDL_Rect area{};
     int see_through = -1;  // whether any of its pixels is see-through when keyed; -1 unknown
+    bool whole = false;    // the sheet's size, once a sheet on its way has one
 };
 
 // Far beyond any sheet the game has; a bigger file is not a picture of ours.
@@ -86,11 +89,57 @@ std::vector<bool> see_through_pixels(SDL_Surface* surface)
     return out;
 }
 
+// The decoded sheet's pixels and size; false when it is no picture.
+bool take_pixels(Sheet& sheet)
+{
+    sheet.surface = decode(sheet.file, sheet.format, sheet.key);
+    if (!sheet.surface)
+        return false;
+    sheet.width = sheet.surface->w;
+    sheet.height = sheet.surface->h;
+    sheet.see_through = see_through_pixels(sheet.surface);
+    return true;
+}
+
+// A sheet on its way once it has arrived: its pictures get their sizes, its cuts clipped
+// as cut_picture clips them (one past its edges keeps nothing). False while it is not there
+// or when what came is no picture.
+bool arrived(int index)
+{
+    Sheet& sheet = sheets[index];
+    if (sheet.coming.empty())
+        return sheet.width > 0;
+    if (file_coming(sheet.coming) || !read_regular_file(sheet.coming.c_str(), picture_file_limit, sheet.file))
+        return false;
+    sheet.coming.clear();
+    if (!take_pixels(sheet))
+        return false;
+    for (Picture& picture : pictures) {
+        if (picture.sheet != index)
+            continue;
+        SDL_Rect& a = picture.area;
+        if (picture.whole)
+            a = SDL_Rect{0, 0, sheet.width, sheet.height};
+        else if (a.x >= sheet.width || a.y >= sheet.height)
+            a.w = a.h = 0;
+        else
+            a = SDL_Rect{a.x, a.y, std::min(a.w, sheet.width - a.x), std::min(a.h, sheet.height - a.y)};
+    }
+    return true;
+}
+
 Picture* picture_of(int handle)
 {
     if (handle < 0 || static_cast<std::size_t>(handle) >= pictures.size())
         return nullptr;
     return &pictures[handle];
+}
+
+// The picture to draw, made first when its sheet has just arrived; null for none.
+Picture* drawable(int handle)
+{
+    Picture* picture = picture_of(handle);
+    return picture && arrived(picture->sheet) && picture->area.w > 0 ? picture : nullptr;
 }
 
 // Whether a keyed draw of the picture would let anything through. One that lets nothing
@@ -173,28 +222,38 @@ void set_colour_key(int red, int green, int blue)
 int load_picture(const char* path)
 {
     Sheet sheet;
-    if (!read_regular_file(asset_path(path).c_str(), picture_file_limit, sheet.file))
-        return -1;
     sheet.format = sheet_format();
     sheet.key = colour_key;
-    sheet.surface = decode(sheet.file, sheet.format, sheet.key);
-    if (!sheet.surface)
+    const std::string file = asset_path(path);
+    if (read_regular_file(file.c_str(), picture_file_limit, sheet.file)) {
+        if (!take_pixels(sheet))
+            return -1;
+    } else if (file_coming(file)) {
+        // A handle now, the picture when it has arrived: the title need not wait for it.
+        sheet.coming = file;
+    } else {
         return -1;
-    sheet.width = sheet.surface->w;
-    sheet.height = sheet.surface->h;
-    sheet.see_through = see_through_pixels(sheet.surface);
+    }
     sheets.push_back(std::move(sheet));
-    pictures.push_back(Picture{static_cast<int>(sheets.size()) - 1, SDL_Rect{0, 0, sheets.back().width, sheets.back().height}});
+    pictures.push_back(Picture{static_cast<int>(sheets.size()) - 1, SDL_Rect{0, 0, sheets.back().width, sheets.back().height}, -1, true});
     return static_cast<int>(pictures.size()) - 1;
 }
 
 int cut_picture(int left, int top, int width, int height, int sheet)
 {
     const Picture* from = picture_of(sheet);
-    if (!from || left < 0 || top < 0 || left >= from->area.w || top >= from->area.h || width <= 0 || height <= 0)
+    if (!from || left < 0 || top < 0 || width <= 0 || height <= 0)
         return -1;
     Picture cut;
     cut.sheet = from->sheet;
+    // A sheet on its way has no size yet: its cut is clipped when it arrives.
+    if (!sheets[from->sheet].coming.empty()) {
+        cut.area = SDL_Rect{from->area.x + left, from->area.y + top, width, height};
+        pictures.push_back(cut);
+        return static_cast<int>(pictures.size()) - 1;
+    }
+    if (left >= from->area.w || top >= from->area.h)
+        return -1;
     cut.area = SDL_Rect{from->area.x + left, from->area.y + top, std::min(width, from->area.w - left),
                         std::min(height, from->area.h - top)};
     pictures.push_back(cut);
@@ -203,14 +262,14 @@ int cut_picture(int left, int top, int width, int height, int sheet)
 
 void draw_picture(int x, int y, int picture, int transparent)
 {
-    Picture* p = picture_of(picture);
+    Picture* p = drawable(picture);
     if (p)
         draw(*p, SDL_Rect{x, y, p->area.w, p->area.h}, transparent);
 }
 
 void draw_picture_stretched(int x1, int y1, int x2, int y2, int picture, int transparent)
 {
-    Picture* p = picture_of(picture);
+    Picture* p = drawable(picture);
     if (p && x2 > x1 && y2 > y1)
         draw(*p, SDL_Rect{x1, y1, x2 - x1, y2 - y1}, transparent);
 }

@@ -36,7 +36,7 @@ mergeInto(LibraryManager.library, {
       return buffer;
     });
     sound.samples = [];
-    if (sound.song)
+    if (sound.song && (sound.song.bytes || sound.song.samples))
       decodeSong(sound, sound.song);
     return true;
   },
@@ -167,6 +167,23 @@ mergeInto(LibraryManager.library, {
   page_play_music: function (bytes, size, held) {
     takeSong({ bytes: HEAPU8.slice(bytes, bytes + size).buffer, buffer: null, source: null, offset: 0,
                startedAt: 0, held: !!held });
+  },
+
+  // A song whose file is on its way (library_later_files.js): the song from now on, held
+  // and let go as the game says meanwhile, decoded once its bytes are there unless it was
+  // stopped or replaced by then.
+  page_play_music_later__deps: ['$decodeSong', '$laterFile'],
+  page_play_music_later: function (path, held) {
+    const sound = Module['sound'];
+    const song = { bytes: null, buffer: null, source: null, offset: 0, startedAt: 0, held: !!held };
+    sound.song = song;
+    laterFile(UTF8ToString(path)).then(function (bytes) {
+      if (sound.song !== song || !bytes)
+        return;
+      song.bytes = bytes.buffer;
+      if (sound.context)
+        decodeSong(sound, song);
+    });
   },
 
   // A song this page decoded itself, as 16-bit samples, interleaved.

@@ -24,6 +24,8 @@ int page_add_sound(const float* samples, int frames, int channels, int rate);
 void page_play_voice(int sound_number, int voice);
 // An Ogg file the browser decodes; it starts then, unless held.
 void page_play_music(const unsigned char* bytes, int size, int held);
+// The same for a file still on its way: it starts when it has arrived.
+void page_play_music_later(const char* path, int held);
 // A song decoded here, as 16-bit samples, interleaved.
 void page_play_samples(const short* samples, int frames, int channels, int rate, int held);
 // Whether the browser decodes Ogg Vorbis itself (not every Safari does).
@@ -138,8 +140,13 @@ int play_music(const char* path)
     stop_music();
     if (!audio_open)
         return -1;
+    const std::string file = asset_path(music_file(path).c_str());
+    if (page_decodes_vorbis() && file_coming(file)) {
+        page_play_music_later(file.c_str(), music_held());
+        return 0;
+    }
     std::string bytes;
-    if (!read_regular_file(asset_path(music_file(path).c_str()).c_str(), music_file_limit, bytes) || bytes.empty())
+    if (!read_regular_file(file.c_str(), music_file_limit, bytes) || bytes.empty())
         return -1;
     // What the browser cannot decode is found out later; a file that is no Ogg at all now.
     if (bytes.compare(0, 4, "OggS") != 0)

@@ -1,0 +1,54 @@
+"""The page on a slow network: the title comes with only what it shows, while the course's
+and the maze's pictures and the music are still held back by the server. Setting off then
+waits on the title, saying it is loading; once the pictures are let through the course is
+chosen and its maze walked in silence, the music starting when it is let through too, and
+the maze is cleared. Nothing of it is an error in the page."""
+import os
+import sys
+import time
+
+from browser import Page, log, run
+from test_page import MUSIC_PLAYING, wait_for
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from test_journey import Pictures, courses_on, shows_walker, title_on, walk_to_goal  # noqa: E402
+
+# What the page fetches after the title: the pictures of course selection, the records and
+# the maze, and the music.
+PICTURES = "/graphics/"
+MUSIC = "/sounds/"
+STATUS = "return document.getElementById('status').textContent;"
+
+
+def test(server, browser, game_dir):
+    pictures = Pictures(game_dir)
+    page = Page(browser.driver)
+    page.open(server.url)
+    wait_for(page, "the title with the later files held back", title_on(0), timeout=20)
+    page.press("Down")
+    page.press("Return", settle=0)
+    # The journey waits on the title, and says why.
+    time.sleep(1.5)
+    shot = page.screenshot("/tmp/orvandel-web-later-waiting.png")
+    assert title_on(1)(shot), "the title stays up while the course's picture is on its way"
+    said = browser.driver.execute_script(STATUS)
+    assert said.startswith("読み込んでいます"), f"the loading line while waiting: {said!r}"
+
+    server.release(PICTURES)
+    wait_for(page, "course selection once the pictures came", courses_on(0), timeout=20)
+    assert browser.driver.execute_script(STATUS) == "", "the loading line is gone"
+    page.press("Return", settle=0)
+    wait_for(page, "the maze with its pictures", lambda shot: shows_walker(shot, pictures), timeout=20)
+    time.sleep(1)
+    level = browser.driver.execute_async_script(MUSIC_PLAYING)[0]
+    assert level <= 0.01, f"music before its file came: {level}"
+
+    server.release(MUSIC)
+    page.wait("the music once it came", lambda: browser.driver.execute_async_script(MUSIC_PLAYING)[0] > 0.01, 10)
+    steps = walk_to_goal(page, pictures)
+    wait_for(page, "the congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)
+    log(f"cleared in {steps} steps after the later files came")
+
+
+if __name__ == "__main__":
+    sys.exit(run(test, held=(PICTURES, MUSIC)))
