@@ -5,10 +5,15 @@ from a key to the picture, and the browser's processor use while the maze runs a
 menu waits (from 15 s after the title, and from 5 s after the maze opens, when the start
 is over; the seconds before are shown apart).
 
-/usr/bin/python3 bench/web_page.py [dist/web] [seconds]
+Then the first load again under a slow network and processor, in a fresh browser each (no
+cache, no service worker): the time to the title's first frame and the bytes fetched
+before it, for each profile named (slow and 4g unless --profiles names others, "" none).
+
+/usr/bin/python3 bench/web_page.py [dist/web] [seconds] [--profiles slow,4g] [--viewport 1920x937]
 Goals: at most 1.2 MB, 1 s, at least 58 fps walking; a standing maze at most 12 % of one core,
 walking 18 %, a waiting menu 5 %.
 """
+import argparse
 import functools
 import gzip
 import http.server
@@ -64,8 +69,18 @@ look();
 
 TRANSFERRED = """
 return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
-  .map(e => [e.name, e.encodedBodySize, e.decodedBodySize]);
+  .map(e => [e.name, e.encodedBodySize, e.decodedBodySize, e.responseEnd]);
 """
+
+# Network and processor as page-speed tools take a phone: down in bits per second, the round
+# trip in ms, the processor slowed by a factor.
+PROFILES = {
+    "slow": {"down": 1.6e6, "round_trip": 150, "slowed": 4},
+    "4g": {"down": 9e6, "round_trip": 60, "slowed": 4},
+}
+# Without the offline copy's worker, which would fetch every file again once the page has
+# loaded, in the middle of the load measured.
+NO_SERVICE_WORKER = "delete Navigator.prototype.serviceWorker;"
 
 
 class GzipServer(Server):
@@ -153,24 +168,70 @@ def measure(page, root_pid, seconds, walk=None):
     return (presented1 - presented0) / span, (changed1 - changed0) / span, 100 * (cpu1 - cpu0) / span
 
 
+def largest_file(web_dir):
+    sizes = [(os.path.getsize(os.path.join(folder, name)), os.path.relpath(os.path.join(folder, name), web_dir))
+             for folder, _, names in os.walk(web_dir) for name in names]
+    return max(sizes)
+
+
+def throttled_load(server, name):
+    """The first load in a fresh browser under the profile: seconds from navigation to the
+    title's first frame, and the bytes fetched by then, as sent and unpacked."""
+    profile = PROFILES[name]
+    browser = Browser()
+    try:
+        driver = browser.driver
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": NO_SERVICE_WORKER})
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": profile["round_trip"],
+            "downloadThroughput": profile["down"] / 8, "uploadThroughput": -1})
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": profile["slowed"]})
+        driver.set_script_timeout(120)
+        Page(driver).open(server.url)
+        title_ms = driver.execute_async_script(FIRST_TITLE_FRAME)
+        before = [e for e in driver.execute_script(TRANSFERRED) if e[3] <= title_ms]
+        return title_ms / 1000, sum(e[1] for e in before), sum(e[2] for e in before), len(before)
+    finally:
+        browser.close()
+
+
 def main():
-    web_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "dist/web")
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
+    arguments = argparse.ArgumentParser(description="The packed page measured in headless Chromium.")
+    arguments.add_argument("web_dir", nargs="?", default="dist/web")
+    arguments.add_argument("seconds", nargs="?", type=float, default=10.0)
+    arguments.add_argument("--profiles", default="slow,4g", help="slow, 4g, comma separated; '' for none")
+    arguments.add_argument("--viewport", help="the page's size, WIDTHxHEIGHT (a laptop's browser: 1920x937); "
+                                              "else the test browser's own window")
+    options = arguments.parse_args()
+    web_dir = os.path.abspath(options.web_dir)
+    seconds = options.seconds
+    profiles = [name for name in options.profiles.split(",") if name]
+    for name in profiles:
+        if name not in PROFILES:
+            arguments.error(f"no profile {name}: {', '.join(PROFILES)}")
     server = GzipServer(web_dir)
     browser = Browser()
     try:
         driver = browser.driver
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": COUNT_CHANGED})
+        if options.viewport:
+            width, height = (int(n) for n in options.viewport.split("x"))
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
         page = Page(driver)
         page.open(server.url)
         title_ms = driver.execute_async_script(FIRST_TITLE_FRAME)
         entries = page.script(TRANSFERRED)
         sent = sum(e[1] for e in entries)
         unpacked = sum(e[2] for e in entries)
-        for name, encoded, decoded in entries:
+        for name, encoded, decoded, _ in entries:
             print(f"  {name.rsplit('/', 1)[-1] or 'index.html':16} {encoded:>9} bytes sent ({decoded} unpacked)")
         print(f"transferred, gzip: {sent} bytes ({sent / 1e6:.2f} MB; {unpacked / 1e6:.2f} MB unpacked)  goal <= 1.2 MB")
         print(f"load to first title frame: {title_ms / 1000:.2f} s  goal <= 1 s")
+        size = page.script("return [innerWidth, innerHeight, document.getElementById('canvas').clientWidth];")
+        print(f"page {size[0]}x{size[1]}, the picture {size[2]} px wide")
 
         root = browser.driver.service.process.pid
         # The seconds after the title still carry the start: the title's own first frames,
@@ -221,6 +282,16 @@ def main():
               f"browser {cpu:.1f} % of a core  goal <= 18 %")
     finally:
         browser.close()
+    try:
+        size, name = largest_file(web_dir)
+        print(f"largest file served: {name}, {size} bytes ({size / 1e6:.2f} MB) as it is")
+        for profile in profiles:
+            p = PROFILES[profile]
+            title_s, sent, unpacked, files = throttled_load(server, profile)
+            print(f"{profile} ({p['down'] / 1e6:g} Mbit/s down, {p['round_trip']} ms round trip, processor "
+                  f"{p['slowed']}x slower): first title frame {title_s:.2f} s; before it {files} files, "
+                  f"{sent} bytes sent ({sent / 1e6:.2f} MB), {unpacked / 1e6:.2f} MB unpacked")
+    finally:
         server.close()
 
 

@@ -27,6 +27,7 @@ set(PORT_FILE_SOURCES
 list(REMOVE_ITEM SDL_LAYER_SOURCES ${PLATFORM}/sdl/sound.cpp)
 set(PORT_SDL_SOURCES
   ${WEB_SRC}/bound_keys.cpp
+  ${WEB_SRC}/fill.cpp
   ${WEB_SRC}/folders.cpp
   ${WEB_SRC}/frame_pacing.cpp
   ${WEB_SRC}/full_screen.cpp
@@ -135,6 +136,7 @@ add_custom_target(web_stage DEPENDS ${FONT} ${FONT_LICENCE} ${FONT_NOTE} ${MUSIC
 
 # The JavaScript half of web/: each library beside the C++ file that calls it.
 set(WEB_LIBRARIES
+  ${WEB_SRC}/library_fill.js
   ${WEB_SRC}/library_frame_pacing.js
   ${WEB_SRC}/library_full_screen.js
   ${WEB_SRC}/library_instance_lock.js

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "platform/files.h"
+#include "platform/window.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -208,6 +209,13 @@ std::string read_file(SettingsFile& file)
 
 }
 
+Settings default_settings()
+{
+    Settings settings;
+    settings.fill = fill_screen_by_default();
+    return settings;
+}
+
 bool same_settings(const Settings& a, const Settings& b)
 {
     for (std::size_t i = 0; i < field_count; ++i)
@@ -233,7 +241,7 @@ std::string settings_file_text(const std::string& bytes, bool* bom)
 
 Settings parse_settings(const std::string& text, std::vector<std::string>* ignored)
 {
-    Settings settings;
+    Settings settings = default_settings();
     int number = 0;
     for (const std::string& line : lines_of(text)) {
         ++number;

@@ -14,7 +14,8 @@ struct Settings {
     std::string language = "auto";  // "ja", "en", or "auto" for the system's language
     int music_volume = 10;          // 0 (silent) to 10 (as loud as the music is)
     int effects_volume = 10;        // 0 to 10, the same for the sound effects
-    int fill = 0;                   // 1: full screen fills the height, scaled by any factor
+    int fill = 0;                   // 1: the screen fills the height, scaled by any factor;
+                                    // default_settings gives the platform's default
     int options_seen = 0;           // 1 once the player has opened the options
     // Keys as DirectInput scan codes (platform/input.h), 1 to 255.
     int key_up = 200;
@@ -32,6 +33,9 @@ struct Settings {
     int pad_pause = 8;
 };
 
+// The settings of a file that names none: the defaults above, with the platform's fill (a
+// page fills the browser's window, a desktop keeps whole steps).
+Settings default_settings();
 // Whether two settings hold the same choices.
 bool same_settings(const Settings& a, const Settings& b);
 

@@ -119,6 +119,9 @@ void set_icon(SDL_Window* window);
 // Whether a page around the game shows the window (the browser): the window then keeps the
 // screen's size whatever the display, the page scales it, and full screen is the page's.
 bool page_shows_window();
+// The fill setting, to a page that scales the window itself (page_shows_window); nothing
+// where the SDL layer places the screen in the window.
+void set_page_fill(bool on);
 // Full screen on or off, as this port makes it.
 void set_full_screen(SDL_Window* window, bool on);
 // Whether the window is full screen, or has asked to be and is on its way.

@@ -15,6 +15,9 @@ void set_window_scale(int scale);
 // 1 fills the screen's height at a scale that need not be whole: sharp pixels to the
 // largest whole step, smoothed from there.
 void set_fill_screen(int on);
+// Whether the screen fills by default, for settings that name no fill: 1 in a page, where
+// the window is the browser's and a whole step leaves most of it black; 0 on a desktop.
+int fill_screen_by_default();
 // The largest scale a window can have on this display, at least 1.
 int largest_window_scale();
 // 1 once after the window was inactive or minimised since the last call, else 0.

@@ -134,6 +134,7 @@ void set_window_scale(int scale)
 void tell_window_changes(void (*told)(int scale, int mode)) { fake::the_state.window_listener = told; }
 int window_scale() { return fake::the_state.window_scale; }
 void set_fill_screen(int on) { fake::the_state.fill_screen = on; }
+int fill_screen_by_default() { return fake::the_state.fills_by_default; }
 int largest_window_scale() { return fake::the_state.largest_scale; }
 int window_was_away()
 {

@@ -5,6 +5,7 @@
 #include "core/language.h"
 #include "core/maze_choice.h"
 #include "core/maze_code.h"
+#include "core/player_settings.h"
 #include "core/quit.h"
 #include "core/settings.h"
 #include "fake_platform.h"
@@ -12,6 +13,7 @@
 #include "platform/input.h"
 #include "screens/key_names.h"
 #include "screens/options_screen.h"
+#include "screens/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,42 @@ TEST_F(Options, RowsChangeWithinTheirEndsAndApplyAtOnce)
         EXPECT_EQ(saved.scale, player_settings.scale == 1 ? 0 : player_settings.scale);
         EXPECT_EQ(saved.fill, player_settings.fill);
         EXPECT_EQ(saved.options_seen, 1);
+        TearDown();
+    }
+}
+
+// A file that names no fill fills in a page and keeps whole steps on a desktop: the row
+// shows what the window does, and turning it over writes the one line.
+TEST_F(Options, TheFillRowStartsAtThePlatformsDefault)
+{
+    const struct {
+        const char* port;
+        int fills_by_default;
+        int shown;
+        const char* written;
+    } cases[] = {
+        {"desktop", 0, 0, "options_seen=1\nfill=1\n"},
+        {"page", 1, 1, "options_seen=1\nfill=0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        SetUp();
+        fake::state().fills_by_default = c.fills_by_default;
+        start_player_settings(nullptr);
+        EXPECT_EQ(player_settings.fill, c.shown);
+        EXPECT_EQ(fake::state().fill_screen, c.shown) << "applied at start";
+        run({down, down, down, right});
+        // Where the options draw the fill row's value.
+        const int value_x = 280, fill_y = 96 + 28 * 3;
+        std::vector<std::string> values;
+        for (const fake::Call& call : fake::calls_of(fake::Op::text))
+            if (call.x == value_x && call.y == fill_y)
+                values.push_back(call.text);
+        ASSERT_GE(values.size(), 2u);
+        EXPECT_EQ(values.front(), screen_texts().off_on[c.shown]) << "the row as the options open";
+        EXPECT_EQ(values.back(), screen_texts().off_on[1 - c.shown]) << "and once turned over";
+        EXPECT_EQ(fake::state().fill_screen, 1 - c.shown);
+        EXPECT_EQ(read_settings_file().text, c.written);
         TearDown();
     }
 }

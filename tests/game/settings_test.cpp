@@ -60,6 +60,31 @@ std::string shown(const Settings& s)
     return std::to_string(s.scale) + "/" + std::to_string(s.fullscreen) + "/" + s.language;
 }
 
+// Fill is the one default the platform gives: a page fills the browser's window, a desktop
+// keeps whole steps; a fill line says the player's own either way.
+TEST(Settings, FillDefaultsToThePlatformsUnlessTheFileNamesIt)
+{
+    const struct {
+        int fills_by_default;
+        const char* text;
+        int fill;
+    } cases[] = {
+        {0, "", 0},
+        {1, "", 1},
+        {1, "scale=2\n", 1},
+        {0, "fill=1\n", 1},
+        {1, "fill=0\n", 0},
+        {1, "fill=2\n", 1},  // ignored: the default stands
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fills_by_default) + " '" + c.text + "'");
+        fake::reset();
+        fake::state().fills_by_default = c.fills_by_default;
+        EXPECT_EQ(parse_settings(c.text).fill, c.fill);
+    }
+    fake::reset();
+}
+
 TEST(Settings, ParseTakesWhatItUnderstandsAndDefaultsTheRest)
 {
     const struct {

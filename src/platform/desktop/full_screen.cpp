@@ -4,6 +4,8 @@
 
 bool page_shows_window() { return false; }
 
+void set_page_fill(bool) { }
+
 void set_full_screen(SDL_Window* window, bool on)
 {
     SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

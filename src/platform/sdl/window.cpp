@@ -239,9 +239,12 @@ void set_window_scale(int scale)
 void set_fill_screen(int on)
 {
     requested.fill = on != 0;
+    set_page_fill(requested.fill);
     if (shown.window)
         show_screen();
 }
+
+int fill_screen_by_default() { return page_shows_window() ? 1 : 0; }
 
 int largest_window_scale() { return scale_for_display(1 << 10); }
 

@@ -50,6 +50,7 @@ function drawEnd(lines) {
   g.font = 'bold 18px ' + (face ? 'OrvandelGothic' : 'sans-serif');
   // Three lines fit inside the window's border only a little closer than the game's two.
   lines.forEach(function (line, i) { g.fillText(line, 50, 212 + 20 * i); });
+  orvandelFit.drawn();
   canvas.dataset.ended = 'yes';
 }
 

@@ -14,6 +14,8 @@ var Module = {
   // it; the page's container goes (full_screen.js).
   setFullScreen: orvandelFullScreen.setFullScreen,
   inFullScreen: orvandelFullScreen.inFullScreen,
+  // fill.cpp tells the page's fit the player's fill setting (fit.js).
+  setFill: orvandelFit.setFill,
   // bound_keys.cpp tells the touch controls the key the player bound to a control
   // (touch.js).
   setTouchKey: orvandelTouch.setTouchKey,
