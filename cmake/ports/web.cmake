@@ -47,7 +47,7 @@ target_include_directories(orvandel_sdl_libraries SYSTEM INTERFACE
   ${ORVANDEL_WEB_DEPS}/include/SDL2 ${ORVANDEL_WEB_DEPS}/include ${STB_VORBIS})
 # By path: emscripten's own ports cannot be fetched here. Order matters for static links.
 target_link_libraries(orvandel_sdl_libraries INTERFACE
-  ${ORVANDEL_WEB_DEPS}/lib/libSDL2_ttf.a ${ORVANDEL_WEB_DEPS}/lib/libharfbuzz.a ${ORVANDEL_WEB_DEPS}/lib/libfreetype.a
+  ${ORVANDEL_WEB_DEPS}/lib/libSDL2_ttf.a ${ORVANDEL_WEB_DEPS}/lib/libfreetype.a
   ${ORVANDEL_WEB_DEPS}/lib/libSDL2_image.a
   ${ORVANDEL_WEB_DEPS}/lib/libSDL2.a)
 
@@ -155,6 +155,8 @@ function(port_game target)
       ${ORVANDEL_WEB_ASSETS}/page_icons/orvandel_512.png ${WEB_DIR}/icons
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
     COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LICENCE} ${FONT_NOTE} ${WEB_DIR}/fonts
+    # Afresh, so that a library left out since the last build leaves its licence too.
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DIR}/licenses
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/licenses
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${ORVANDEL_WEB_DEPS}/licenses ${WEB_DIR}/licenses
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/libstb-dev/copyright ${WEB_DIR}/licenses/libstb.copyright

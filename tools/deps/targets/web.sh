@@ -7,8 +7,9 @@ configure=(emcmake cmake)
 export NODE_PATH=/usr/share/nodejs
 export NODE_OPTIONS=--no-experimental-fetch
 
-# The page plays its sound through the browser (src/platform/web/sound.cpp): no mixer.
-sources=(libsdl2 libsdl2-image libsdl2-ttf freetype harfbuzz)
+# The page plays its sound through the browser (src/platform/web/sound.cpp): no mixer. Its
+# one face is set horizontally with no kerning or positioning tables: no HarfBuzz either.
+sources=(libsdl2 libsdl2-image libsdl2-ttf freetype)
 # Every player downloads what is linked, so only what the page uses: SDL's software
 # renderer into the canvas (the renderer the page's tests read back), no audio, no GL, no
 # haptics, sensors, power or locale, which the page asks the browser for itself.
@@ -23,18 +24,18 @@ image_flags=(-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEP
   -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
   "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG")
 mixer_flags=()
-# Text is drawn once and kept, so the face's libraries are built small. The game's face
-# is TrueType with no kerning or positioning tables and is set horizontally: HarfBuzz
-# without its rarely used parts (HB_TINY), FreeType with the TrueType driver and the
-# rasterisers alone (ftmodule.h below).
-harfbuzz_flags=(-DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
-  -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF -DHB_HAVE_INTROSPECTION=OFF -DBUILD_TESTING=OFF
-  "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -DNDEBUG -DHB_TINY" "-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG -DHB_TINY")
+# Text is drawn once and kept, so the face's libraries are built small: SDL_ttf placing
+# glyphs by their advances, FreeType with the TrueType driver and the rasterisers alone
+# (ftmodule.h below).
 freetype_flags+=("-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG")
-ttf_flags+=("-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG")
+ttf_flags=(-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+  "-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG")
 
 # The modules FreeType registers, and so links: TrueType with its tables and glyph names,
-# and the two rasterisers (the game's text is drawn without smoothing).
+# and the two rasterisers (the game's text is drawn without smoothing). Without HarfBuzz,
+# SDL_ttf adds a bold glyph's overhang to its advance, and every glyph would stand a pixel
+# further on than on the desktop (set with HarfBuzz): the page steps by the advance alone,
+# as HarfBuzz does.
 patch_sources() {
   cat >"$(source_dir freetype)/include/freetype/config/ftmodule.h" <<'MODULES'
 FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
@@ -43,6 +44,11 @@ FT_USE_MODULE( FT_Module_Class, psnames_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 MODULES
+  local ttf
+  ttf="$(source_dir libsdl2-ttf)/SDL_ttf.c"
+  grep -q '^        prev_advance = glyph->advance;$' "$ttf" ||
+    { echo "tools/deps/targets/web.sh: SDL_ttf.c no longer sets prev_advance as expected" >&2; exit 1; }
+  sed -i 's/^        prev_advance = glyph->advance;$/        prev_advance = glyph->advance - (TTF_HANDLE_STYLE_BOLD(font) ? F26Dot6(font->glyph_overhang) : 0);/' "$ttf"
 }
 
 # The libraries find each other inside the prefix only.
@@ -52,7 +58,7 @@ prefix_flags() { echo "-DCMAKE_FIND_ROOT_PATH=$prefix"; }
 target_key() {
   local key="web $(echo $1)"
   key+=" emscripten=$(dpkg-query -W -f='${Version}' emscripten)"
-  key+=" ${common[*]} ${sdl_flags[*]} ${image_flags[*]} ${mixer_flags[*]} ${freetype_flags[*]} ${harfbuzz_flags[*]} ${ttf_flags[*]}"
-  key+=" modules=tt,sfnt,psnames,raster1,smooth"
+  key+=" ${common[*]} ${sdl_flags[*]} ${image_flags[*]} ${mixer_flags[*]} ${freetype_flags[*]} ${ttf_flags[*]}"
+  key+=" modules=tt,sfnt,psnames,raster1,smooth ttf=bold-advance-as-harfbuzz"
   echo "$key"
 }
