@@ -20,6 +20,9 @@ set(WEB_SRC ${CMAKE_SOURCE_DIR}/src/platform/web)
 
 set(PLATFORM_SYSTEM posix)
 set(PORT_BENCHMARKS OFF)
+# The game's own code is compiled for size as well as linked for it: the maze draws as
+# fast at -Os as at -O3 (bench/web_page.py), in 55 KB less.
+add_compile_options(-Os)
 set(PORT_FILE_SOURCES
   ${PLATFORM}/posix/files.cpp
   ${WEB_SRC}/storage.cpp)
@@ -133,6 +136,8 @@ function(port_game target)
     # -Os and not -Oz, which would also link Emscripten's C library with memcpy and memset
     # copying byte by byte (a tenth of the start-up went on clearing new surfaces).
     -Os
+    # The page runs in a browser's window alone: no code for Node.js, shells or workers.
+    -sENVIRONMENT=web
     --pre-js ${WEB_SRC}/page/pre.js
     --preload-file ${STAGE}@/)
 
