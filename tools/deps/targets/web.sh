@@ -19,7 +19,8 @@ sdl_flags+=(-DSDL_AUDIO=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_HAPTIC=OFF
   -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
   -DSDL_HIDAPI=OFF -DCMAKE_C_FLAGS=-DSDL_HAVE_YUV=0)
 # The game's pictures are PNG, JPEG and BMP, all decoded at start-up: at -O2, since -Oz
-# made decoding the three JPEGs a tenth of the time to the title.
+# made decoding the three JPEGs a tenth of the time to the title. SDL2_image builds stb's
+# PNG and JPEG decoders alone already (IMG_stb.c); BMP is SDL's own.
 image_flags=(-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEPS_SHARED=OFF
   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF
   -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF
