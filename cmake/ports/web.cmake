@@ -20,6 +20,9 @@ set(WEB_SRC ${CMAKE_SOURCE_DIR}/src/platform/web)
 
 set(PLATFORM_SYSTEM posix)
 set(PORT_BENCHMARKS OFF)
+# The game's own code is compiled for size as well as linked for it: the maze draws as
+# fast at -Os as at -O3 (bench/web_page.py), in 55 KB less.
+add_compile_options(-Os)
 set(PORT_FILE_SOURCES
   ${PLATFORM}/posix/files.cpp
   ${WEB_SRC}/storage.cpp)
@@ -49,7 +52,7 @@ target_include_directories(orvandel_sdl_libraries SYSTEM INTERFACE
   ${ORVANDEL_WEB_DEPS}/include/SDL2 ${ORVANDEL_WEB_DEPS}/include ${STB_VORBIS})
 # By path: emscripten's own ports cannot be fetched here. Order matters for static links.
 target_link_libraries(orvandel_sdl_libraries INTERFACE
-  ${ORVANDEL_WEB_DEPS}/lib/libSDL2_ttf.a ${ORVANDEL_WEB_DEPS}/lib/libharfbuzz.a ${ORVANDEL_WEB_DEPS}/lib/libfreetype.a
+  ${ORVANDEL_WEB_DEPS}/lib/libSDL2_ttf.a ${ORVANDEL_WEB_DEPS}/lib/libfreetype.a
   ${ORVANDEL_WEB_DEPS}/lib/libSDL2_image.a
   ${ORVANDEL_WEB_DEPS}/lib/libSDL2.a)
 
@@ -175,6 +178,8 @@ function(port_game target)
     # -Os and not -Oz, which would also link Emscripten's C library with memcpy and memset
     # copying byte by byte (a tenth of the start-up went on clearing new surfaces).
     -Os
+    # The page runs in a browser's window alone: no code for Node.js, shells or workers.
+    -sENVIRONMENT=web
     --pre-js ${WEB_SRC}/page/pre.js
     --preload-file ${STAGE}@/)
 
@@ -197,6 +202,8 @@ function(port_game target)
       ${ORVANDEL_WEB_ASSETS}/page_icons/orvandel_512.png ${WEB_DIR}/icons
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
     COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LICENCE} ${FONT_NOTE} ${WEB_DIR}/fonts
+    # Afresh, so that a library left out since the last build leaves its licence too.
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DIR}/licenses
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/licenses
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${ORVANDEL_WEB_DEPS}/licenses ${WEB_DIR}/licenses
     COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/libstb-dev/copyright ${WEB_DIR}/licenses/libstb.copyright

@@ -18,14 +18,14 @@ freetype_flags=(-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON)
 ttf_flags=(-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF)
 # Defaults a target may change: its packages installed alone, no patches, nothing built
-# after the six (a target may leave the mixer out of sources).
+# after the six (a target may leave the mixer or HarfBuzz out of sources).
 installer=("$deps/apt.sh")
 patch_sources() { :; }
 build_more() { :; }
-# The target sets packages, image_flags, mixer_flags, harfbuzz_flags, configure (the
-# command that configures a library), prefix_flags (how a library finds the others in the
-# prefix) and target_key (the cache's key), and may add to common or redefine the two
-# steps above.
+# The target sets packages, image_flags, mixer_flags, harfbuzz_flags (if HarfBuzz is in
+# sources), configure (the command that configures a library), prefix_flags (how a
+# library finds the others in the prefix) and target_key (the cache's key), and may add
+# to common or redefine the two steps above.
 . "$deps/targets/$target.sh"
 
 "${installer[@]}" "${packages[@]}" >&2
@@ -60,7 +60,9 @@ if [ ! -f "$prefix/built" ]; then
   }
   build sdl2 "$(source_dir libsdl2)" "${sdl_flags[@]}"
   build freetype "$(source_dir freetype)" "${freetype_flags[@]}"
-  build harfbuzz "$(source_dir harfbuzz)" "${harfbuzz_flags[@]}"
+  if [[ " ${sources[*]} " == *" harfbuzz "* ]]; then
+    build harfbuzz "$(source_dir harfbuzz)" "${harfbuzz_flags[@]}"
+  fi
   build sdl2_image "$(source_dir libsdl2-image)" "${image_flags[@]}"
   if [[ " ${sources[*]} " == *" libsdl2-mixer "* ]]; then
     build sdl2_mixer "$(source_dir libsdl2-mixer)" "${mixer_flags[@]}"

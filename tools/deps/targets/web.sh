@@ -7,15 +7,20 @@ configure=(emcmake cmake)
 export NODE_PATH=/usr/share/nodejs
 export NODE_OPTIONS=--no-experimental-fetch
 
-# The page plays its sound through the browser (src/platform/web/sound.cpp): no mixer.
-sources=(libsdl2 libsdl2-image libsdl2-ttf freetype harfbuzz)
+# The page plays its sound through the browser (src/platform/web/sound.cpp): no mixer. Its
+# one face is set horizontally with no kerning or positioning tables: no HarfBuzz either.
+sources=(libsdl2 libsdl2-image libsdl2-ttf freetype)
 # Every player downloads what is linked, so only what the page uses: SDL's software
-# renderer into the canvas (the renderer the page's tests read back), no audio, no GL, no
-# haptics, sensors, power or locale, which the page asks the browser for itself.
+# renderer into the canvas (the renderer the page's tests read back), the canvas's own
+# video driver alone, no audio, no GL, no haptics, sensors, power or locale, which the page
+# asks the browser for itself, and no virtual joysticks (HIDAPI's), only the browser's pads.
+# No YUV pixels either: the game's textures are all RGB.
 sdl_flags+=(-DSDL_AUDIO=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF
-  -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF)
+  -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
+  -DSDL_HIDAPI=OFF -DCMAKE_C_FLAGS=-DSDL_HAVE_YUV=0)
 # The game's pictures are PNG, JPEG and BMP, all decoded at start-up: at -O2, since -Oz
-# made decoding the three JPEGs a tenth of the time to the title.
+# made decoding the three JPEGs a tenth of the time to the title. SDL2_image builds stb's
+# PNG and JPEG decoders alone already (IMG_stb.c); BMP is SDL's own.
 image_flags=(-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEPS_SHARED=OFF
   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF
   -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF
@@ -23,18 +28,20 @@ image_flags=(-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEP
   -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
   "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG")
 mixer_flags=()
-# Text is drawn once and kept, so the face's libraries are built small. The game's face
-# is TrueType with no kerning or positioning tables and is set horizontally: HarfBuzz
-# without its rarely used parts (HB_TINY), FreeType with the TrueType driver and the
-# rasterisers alone (ftmodule.h below).
-harfbuzz_flags=(-DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
-  -DHB_BUILD_UTILS=OFF -DHB_BUILD_SUBSET=OFF -DHB_HAVE_INTROSPECTION=OFF -DBUILD_TESTING=OFF
-  "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -DNDEBUG -DHB_TINY" "-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG -DHB_TINY")
+# Text is drawn once and kept, so the face's libraries are built small: SDL_ttf placing
+# glyphs by their advances, FreeType with the TrueType driver and the rasterisers alone
+# (ftmodule.h below).
 freetype_flags+=("-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG")
-ttf_flags+=("-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG")
+ttf_flags=(-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+  "-DCMAKE_C_FLAGS_RELEASE=-Oz -DNDEBUG")
 
 # The modules FreeType registers, and so links: TrueType with its tables and glyph names,
-# and the two rasterisers (the game's text is drawn without smoothing).
+# and the two rasterisers (the game's text is drawn without smoothing). Nor what a plain
+# TrueType file in the page's own folder never needs: compressed (WOFF) faces, variations,
+# colour layers, SVG glyphs, BDF properties, Mac resource forks. Without HarfBuzz,
+# SDL_ttf adds a bold glyph's overhang to its advance, and every glyph would stand a pixel
+# further on than on the desktop (set with HarfBuzz): the page steps by the advance alone,
+# as HarfBuzz does.
 patch_sources() {
   cat >"$(source_dir freetype)/include/freetype/config/ftmodule.h" <<'MODULES'
 FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
@@ -43,6 +50,19 @@ FT_USE_MODULE( FT_Module_Class, psnames_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 MODULES
+  local option options
+  options="$(source_dir freetype)/include/freetype/config/ftoption.h"
+  for option in FT_CONFIG_OPTION_USE_ZLIB TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_COLOR_LAYERS \
+      FT_CONFIG_OPTION_SVG TT_CONFIG_OPTION_BDF FT_CONFIG_OPTION_MAC_FONTS; do
+    grep -q "^#define $option\$" "$options" ||
+      { echo "tools/deps/targets/web.sh: ftoption.h no longer defines $option" >&2; exit 1; }
+    sed -i "s|^#define $option\$|/* #undef $option */|" "$options"
+  done
+  local ttf
+  ttf="$(source_dir libsdl2-ttf)/SDL_ttf.c"
+  grep -q '^        prev_advance = glyph->advance;$' "$ttf" ||
+    { echo "tools/deps/targets/web.sh: SDL_ttf.c no longer sets prev_advance as expected" >&2; exit 1; }
+  sed -i 's/^        prev_advance = glyph->advance;$/        prev_advance = glyph->advance - (TTF_HANDLE_STYLE_BOLD(font) ? F26Dot6(font->glyph_overhang) : 0);/' "$ttf"
 }
 
 # The libraries find each other inside the prefix only.
@@ -52,7 +72,8 @@ prefix_flags() { echo "-DCMAKE_FIND_ROOT_PATH=$prefix"; }
 target_key() {
   local key="web $(echo $1)"
   key+=" emscripten=$(dpkg-query -W -f='${Version}' emscripten)"
-  key+=" ${common[*]} ${sdl_flags[*]} ${image_flags[*]} ${mixer_flags[*]} ${freetype_flags[*]} ${harfbuzz_flags[*]} ${ttf_flags[*]}"
+  key+=" ${common[*]} ${sdl_flags[*]} ${image_flags[*]} ${mixer_flags[*]} ${freetype_flags[*]} ${ttf_flags[*]}"
   key+=" modules=tt,sfnt,psnames,raster1,smooth"
+  key+=" without=zlib,gx-var,colr,svg,bdf,mac ttf=bold-advance-as-harfbuzz"
   echo "$key"
 }
