@@ -116,22 +116,20 @@ add_custom_command(OUTPUT ${MUSIC}
 # The stage holds the title's files alone, whatever an older build left there.
 file(REMOVE_RECURSE ${STAGE}/graphics ${STAGE}/sounds)
 set(STAGED_COPIES)
-foreach(file ${TITLE_FILES})
-  get_filename_component(folder ${STAGE}/${file} DIRECTORY)
-  list(APPEND STAGED_COPIES ${STAGE}/${file})
-  add_custom_command(OUTPUT ${STAGE}/${file}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/${file} ${STAGE}/${file}
-    DEPENDS ${ORVANDEL_WEB_ASSETS}/${file} VERBATIM)
-endforeach()
-foreach(file ${LATER_COPIES})
-  get_filename_component(folder ${WEB_DIR}/${file} DIRECTORY)
-  list(APPEND STAGED_COPIES ${WEB_DIR}/${file})
-  add_custom_command(OUTPUT ${WEB_DIR}/${file}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/${file} ${WEB_DIR}/${file}
-    DEPENDS ${ORVANDEL_WEB_ASSETS}/${file} VERBATIM)
-endforeach()
+# Each file of the desktop build's game folder, copied to the same path under folder.
+function(copy_game_files folder)
+  foreach(file ${ARGN})
+    get_filename_component(into ${folder}/${file} DIRECTORY)
+    list(APPEND STAGED_COPIES ${folder}/${file})
+    add_custom_command(OUTPUT ${folder}/${file}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${into}
+      COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/${file} ${folder}/${file}
+      DEPENDS ${ORVANDEL_WEB_ASSETS}/${file} VERBATIM)
+  endforeach()
+  set(STAGED_COPIES ${STAGED_COPIES} PARENT_SCOPE)
+endfunction()
+copy_game_files(${STAGE} ${TITLE_FILES})
+copy_game_files(${WEB_DIR} ${LATER_COPIES})
 # The page's scripts and its offline copy name the later files.
 list(JOIN LATER_FILES "', '" LATER_FILES_QUOTED)
 set(LATER_FILES_QUOTED "'${LATER_FILES_QUOTED}'")

@@ -28,6 +28,18 @@ struct Game : ::testing::Test {
         title_cursor = 0;
         selected_course = 0;
     }
+
+    // A case afresh over a settings folder of its own, holding before as settings.txt
+    // (nullptr: no file).
+    void start_with_settings(const std::filesystem::path& config, const char* before)
+    {
+        SetUp();
+        std::filesystem::remove_all(config);
+        std::filesystem::create_directories(config);
+        if (before)
+            std::ofstream(config / "settings.txt") << before;
+        fake::state().config_folder = config.string();
+    }
 };
 
 TEST_F(Game, LoadsTheAssetTableInOrderWithItsKeys)
@@ -232,12 +244,7 @@ TEST_F(Game, TheSettingsFileIsWrittenOnlyWhenThePlayerChangesTheWindow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        std::filesystem::remove_all(config);
-        std::filesystem::create_directories(config);
-        if (c.before)
-            std::ofstream(path) << c.before;
-        fake::state().config_folder = config.string();
+        start_with_settings(config, c.before);
         fake::state().largest_scale = c.largest_scale;
         fake::state().inputs = {{key_down}, {key_down}, {key_down}, {key_enter}};
         int shown = 0;
@@ -292,12 +299,7 @@ TEST_F(Game, TheWindowsOwnChangeAfterTheOptionsIsShownAndSaved)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        std::filesystem::remove_all(config);
-        std::filesystem::create_directories(config);
-        if (c.before)
-            std::ofstream(path) << c.before;
-        fake::state().config_folder = config.string();
+        start_with_settings(config, c.before);
         fake::state().inputs = c.options;
         fake::state().inputs.insert(fake::state().inputs.end(), quit.begin(), quit.end());
         EXPECT_EQ(run_game(), 0);
