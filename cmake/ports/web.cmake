@@ -165,13 +165,12 @@ function(port_game target)
     # Only our own direct calls wait (web/: frames, sleeps, the lock, the storage); SDL's
     # waits are switched off in pre.js, so no call through a pointer needs to unwind but
     # the maze's calls of its pause menu and of its move's source (the player's keys are
-    # read with the window serviced, which waits while the window is away), named here by
-    # the functions that make them and by each that the optimiser may inline them into
-    # (pause_run into pause_clocked at -Os; a name that is gone only warns), and the
-    # menu's. The window's changes, told through a pointer from inside the pump, are saved
-    # after it by direct calls (save_window_changes).
+    # read with the window serviced, which waits while the window is away), and the pump's
+    # call telling the player's settings of a window change, which saves them at once.
+    # Each is named here by the function that makes it and by each the optimiser may inline
+    # it into (pause_run into pause_clocked at -Os; a name that is gone only warns).
     -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -lidbfs.js
-    "-sASYNCIFY_ADD=[\"*pause_run*\",\"*pause_clocked*\",\"*read_move*\",\"*run_maze*\",\"*pause_menu*\"]"
+    "-sASYNCIFY_ADD=[\"*pause_run*\",\"*pause_clocked*\",\"*read_move*\",\"*run_maze*\",\"*pause_menu*\",\"*tell_window_change*\",\"*window_key*\",\"*handle_window_event*\",\"*pump_events*\"]"
     "-sASYNCIFY_IMPORTS=[\"${waits}\"]"
     ${libraries}
     # Optimised for size when linked: the page is downloaded and compiled at every visit.

@@ -65,31 +65,35 @@ void apply_change(const Settings& before, const Settings& after)
 }
 
 // Kept and saved, with nothing to apply: the window already is so.
-void keep_and_save(const Settings& after)
+void keep_and_save(const Settings& after, const std::vector<std::string>& unnamed = {})
 {
     const Settings before = player_settings;
     player_settings = after;
-    (void)save_setting_change(before, after, {});  // says on stderr when it could not
+    (void)save_setting_change(before, after, unnamed);  // says on stderr when it could not
 }
 
-// The settings as last saved, while a change the window made waits to be saved.
-Settings window_unsaved_from;
-bool window_unsaved = false;
-
-// The window changed itself: kept at once, saved by save_window_changes. A scale the
-// display cut down at start is no change of the player's: theirs stays until they change
-// the size.
+// The window changed itself. A scale the display cut down at start is no change of the
+// player's: theirs stays until they change the size. Taken there and back (Alt+Enter twice),
+// the window leaves a file that did not name its size or mode as it was.
 void window_changed(int scale, int mode)
 {
-    if (!window_unsaved)
-        window_unsaved_from = player_settings;
-    window_unsaved = true;
-    if (scale != window_now_scale)
-        player_settings.scale = scale;
-    if (mode != window_now_mode)
-        player_settings.fullscreen = mode == 0 ? 1 : 0;
+    Settings after = player_settings;
+    std::vector<std::string> unnamed;
+    const auto undone = [&](int now, int then, const char* key) {
+        if (now == then && !names_setting(started_text, key))
+            unnamed.push_back(key);
+    };
+    if (scale != window_now_scale) {
+        after.scale = scale;
+        undone(after.scale, started.scale, "scale");
+    }
+    if (mode != window_now_mode) {
+        after.fullscreen = mode == 0 ? 1 : 0;
+        undone(after.fullscreen, started.fullscreen, "fullscreen");
+    }
     window_now_scale = scale;
     window_now_mode = mode;
+    keep_and_save(after, unnamed);
 }
 
 }
@@ -116,27 +120,8 @@ void player_window_opened()
     tell_window_changes(window_changed);
 }
 
-void save_window_changes()
-{
-    if (!window_unsaved)
-        return;
-    window_unsaved = false;
-    // Taken there and back (Alt+Enter twice), the window leaves a file that did not name its
-    // size or mode as it was.
-    std::vector<std::string> unnamed;
-    const auto undone = [&](int now, int before, int then, const char* key) {
-        if (now != before && now == then && !names_setting(started_text, key))
-            unnamed.push_back(key);
-    };
-    undone(player_settings.scale, window_unsaved_from.scale, started.scale, "scale");
-    undone(player_settings.fullscreen, window_unsaved_from.fullscreen, started.fullscreen, "fullscreen");
-    // Says on stderr when it could not.
-    (void)save_setting_change(window_unsaved_from, player_settings, unnamed);
-}
-
 void change_player_settings(const Settings& after)
 {
-    save_window_changes();
     apply_change(player_settings, after);
     // What the window made of it (a scale the display cannot take is cut down) is no change
     // of the player's.

@@ -14,7 +14,3 @@ void player_window_opened();
 // The player's choices become after: what differs is applied and saved (when it cannot be,
 // it is said on stderr) and kept.
 void change_player_settings(const Settings& after);
-// Saves what the window changed itself since the last call; pump_into_quit calls it after
-// every pump. The window tells its changes from inside its message handling, through a
-// pointer, where the page's build cannot wait for the browser to store them.
-void save_window_changes();

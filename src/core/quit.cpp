@@ -1,6 +1,5 @@
 #include "core/quit.h"
 
-#include "core/player_settings.h"
 #include "platform/window.h"
 
 std::uint8_t quit_requested = 0;
@@ -9,6 +8,5 @@ int pump_into_quit()
 {
     const int pump = message_pump();
     quit_requested = static_cast<std::uint8_t>(pump);
-    save_window_changes();
     return pump;
 }

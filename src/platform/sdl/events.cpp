@@ -16,7 +16,7 @@ void (*window_listener)(int scale, int mode) = nullptr;
 
 // The player changed the window: the game keeps it at once. Out of line, so that the page's
 // build can name the one call through a pointer here that may wait (the save).
-void tell_window_change()
+[[gnu::noinline]] void tell_window_change()
 {
     if (window_listener)
         window_listener(window_scale(), window_mode());
