@@ -302,11 +302,16 @@ MazeChoice run_options_screen()
 
 bool options_asked(int key) { return key == key_f1 || (key == -1 && (joypad_state(1) & (pad_start | pad_back))); }
 
+void open_options(MazeChoice& asked)
+{
+    if (const MazeChoice maze = run_options_screen(); maze.kind != MazeKind::fresh)
+        asked = maze;
+}
+
 bool open_options_if_asked(int key, MazeChoice& asked)
 {
     if (!options_asked(key))
         return false;
-    if (const MazeChoice maze = run_options_screen(); maze.kind != MazeKind::fresh)
-        asked = maze;
+    open_options(asked);
     return true;
 }

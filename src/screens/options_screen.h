@@ -7,6 +7,8 @@
 // Runs until the player leaves with cancel (Escape, button 2, F1, Start or Back), or asks
 // for a maze to play (by its code, or the day's of a course): that maze, else kind fresh.
 MazeChoice run_options_screen();
+// The options, from a screen's own entry: a maze the player asked for there is left in asked.
+void open_options(MazeChoice& asked);
 // F1, or the joypad's Start or Back: the options are asked for.
 bool options_asked(int key);
 // After a screen's own tests: opens the options when key asks for them, true when it did;

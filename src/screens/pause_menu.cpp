@@ -74,8 +74,7 @@ bool run_pause_menu(const std::function<void()>& draw_behind, MazeChoice& asked)
             play_sound(select_sound);
             if (highlight == entry_resume)
                 return false;
-            if (const MazeChoice maze = run_options_screen(); maze.kind != MazeKind::fresh)
-                asked = maze;
+            open_options(asked);
         } else if (pause_again(key) || cancelled(key)) {
             return false;
         } else {
