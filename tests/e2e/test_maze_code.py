@@ -1,13 +1,14 @@
 """A maze's code gives the same maze everywhere: `orvandel --maze 439-RSB` (course 0, seed 0)
-opens on the same first maze frame on Linux and under Wine, pixel for pixel, and on Linux
-the same code typed on the options' code page does too. A code that is no maze's is said
-on stderr and the game starts as always."""
+opens on the same first maze frame on Linux and under Wine, pixel for pixel, and is walked
+to its goal and congratulated there; on Linux the same code typed on the options' code
+page gives the same maze too. A code that is no maze's is said on stderr and the game
+starts as always."""
 import hashlib
 import os
 import time
 
 from harness import TITLE_BOXES, Game, highlighted, log, main
-from test_journey import Pictures, shows_walker, still_screenshot, wait_for
+from test_journey import Pictures, shows_walker, still_screenshot, wait_for, walk_to_goal
 
 CODE = "439-RSB"
 # The first frame of that maze, 480 x 480 RGB: the walker at the top left, facing down.
@@ -36,8 +37,12 @@ def test(desktop, game_dir):
     game = Game(desktop, game_dir, args=("--maze", CODE))
     game.wait_for_window()
     by_option = first_frame(game, game_dir)
+    pictures = Pictures(game_dir)
+    steps = walk_to_goal(game, pictures)
+    wait_for(game, "the code's congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body,
+             timeout=5)
     game.kill()
-    log(f"--maze {CODE}: first frame {by_option}")
+    log(f"--maze {CODE}: first frame {by_option}, cleared in {steps} steps and congratulated")
     if FIRST_FRAME_SHA256:
         assert by_option == FIRST_FRAME_SHA256, "the same maze as on every port"
     if desktop.wine:
