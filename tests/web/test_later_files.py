@@ -17,7 +17,8 @@ from test_journey import Pictures, courses_on, shows_walker, title_on, walk_to_g
 # the maze, and the music.
 PICTURES = "/graphics/"
 MUSIC = "/sounds/"
-STATUS = "return document.getElementById('status').textContent;"
+# The loading line over the running game: the page's note above the picture, shown.
+LOADING_LINE = "const n = document.getElementById('note'); return n.hidden ? '' : n.textContent;"
 
 
 def test(server, browser, game_dir):
@@ -30,13 +31,14 @@ def test(server, browser, game_dir):
     # The journey waits on the title, and says why.
     time.sleep(1.5)
     shot = page.screenshot("/tmp/orvandel-web-later-waiting.png")
+    browser.driver.save_screenshot("/tmp/orvandel-web-later-waiting-page.png")
     assert title_on(1)(shot), "the title stays up while the course's picture is on its way"
-    said = browser.driver.execute_script(STATUS)
+    said = browser.driver.execute_script(LOADING_LINE)
     assert said.startswith("読み込んでいます"), f"the loading line while waiting: {said!r}"
 
     server.release(PICTURES)
     wait_for(page, "course selection once the pictures came", courses_on(0), timeout=20)
-    assert browser.driver.execute_script(STATUS) == "", "the loading line is gone"
+    assert browser.driver.execute_script(LOADING_LINE) == "", "the loading line is gone"
     page.press("Return", settle=0)
     wait_for(page, "the maze with its pictures", lambda shot: shows_walker(shot, pictures), timeout=20)
     time.sleep(1)

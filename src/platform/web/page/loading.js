@@ -34,13 +34,31 @@ function tellLoadingProblem(kind) {
   status.textContent = loadingProblems[lang][kind].join('\n');
 }
 
-// Emscripten reports the download as "... (done/total)" and clears the line when it runs.
+// Emscripten reports the download as "... (done/total)" and clears the line when it runs;
+// the game reports so too while a screen waits for files fetched after the title. Over the
+// running game, whose picture may fill the page, the line stands where the page's other
+// lines do, above the picture.
 function loadingProgress(text) {
   lastProgress = performance.now();
   if (status.dataset.problem)
     return;
   const m = text.match(/\((\d+)\/(\d+)\)/);
-  status.textContent = !text ? '' : texts[lang].loading + (m ? ' ' + Math.floor(100 * m[1] / m[2]) + '%' : '');
+  const line = !text ? '' : texts[lang].loading + (m ? ' ' + Math.floor(100 * m[1] / m[2]) + '%' : '');
+  if (!gameStarted) {
+    status.textContent = line;
+    return;
+  }
+  // Only a loading line of its own is taken away: the runtime clears the line as the game
+  // starts, when the note may be telling of a new version.
+  const note = document.getElementById('note');
+  if (line) {
+    clearTimeout(note.timer);
+    note.textContent = line;
+    note.hidden = false;
+  } else if (note.dataset.loading) {
+    note.hidden = true;
+  }
+  note.dataset.loading = line ? 'yes' : '';
 }
 
 // The game runs: the line goes, and what the player should know is said over the page.
