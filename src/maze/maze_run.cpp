@@ -6,6 +6,7 @@
 #include "core/quit.h"
 #include "core/wait.h"
 #include "maze/maze_grid.h"
+#include "maze/run_replay.h"
 #include "maze/maze_view.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -23,14 +24,6 @@ constexpr std::uint32_t frame_floor_ms = 15;
 // Input is read again this many frames after an accepted one.
 constexpr int cooldown_frames = 4;
 
-// Where the walker stands and faces, and how many steps it has taken (its picture's parity).
-struct Walker {
-    std::int32_t row = 1;
-    std::int32_t col = 1;
-    Facing facing = facing_down;
-    std::uint8_t step_count = 0;
-};
-
 // The run's clocks. The pause stops them: the run's time leaves it out, and the frame it
 // fell in keeps the rest of its time for after it.
 struct RunClock {
@@ -43,28 +36,33 @@ struct RunClock {
 bool cancel_held() { return key_held(bound_key(control_cancel)) || (joypad_state(1) & bound_pad_bit(control_cancel)); }
 bool pause_held() { return key_held(bound_key(control_pause)) || (joypad_state(1) & bound_pad_bit(control_pause)); }
 
-// The maze around the walker, cleared and presented; true when the walker is on the goal.
-bool show_walker(MazeGrid grid, std::int32_t side, const Walker& walker)
+// The maze around the walker, and the ghost's walker when there is one.
+int draw_walkers(MazeGrid grid, std::int32_t side, const Walker& walker, const Replay* ghost)
+{
+    return draw_maze_view(grid, side, walker.col, walker.row, walker.facing, walker.step_count,
+                          ghost ? &ghost->walker : nullptr);
+}
+
+// The maze around the walkers, cleared and presented; true when the walker is on the goal.
+bool show_walker(MazeGrid grid, std::int32_t side, const Walker& walker, const Replay* ghost)
 {
     clear_screen();
-    const int on_goal = draw_maze_view(grid, side, walker.col, walker.row, walker.facing, walker.step_count);
+    const int on_goal = draw_walkers(grid, side, walker, ghost);
     present_frame();
     return on_goal == 1;
 }
 
-// Against a wall the walker turns and steps on the spot.
-void step_walker(Walker& walker, MazeGrid grid, std::int32_t side, WalkerMove move)
+// A move taken on frame, in the recording while it can hold the run.
+void record_move(RunRecording* recording, std::int64_t frame, WalkerMove move)
 {
-    constexpr std::int32_t row_steps[4] = {-1, 0, 1, 0};
-    constexpr std::int32_t col_steps[4] = {0, 1, 0, -1};
-    walker.facing = static_cast<Facing>(move);
-    ++walker.step_count;
-    const std::int32_t row = walker.row + row_steps[move];
-    const std::int32_t col = walker.col + col_steps[move];
-    if (maze_cell(grid, side, row, col) != wall_cell) {
-        walker.row = row;
-        walker.col = col;
+    if (!recording || recording->course < 0)
+        return;
+    if (frame >= longest_run_frames) {
+        recording->course = -1;
+        recording->moves.clear();
+        return;
     }
+    recording->moves.push_back(RecordedMove{static_cast<std::uint32_t>(frame), static_cast<std::uint8_t>(move)});
 }
 
 // A frame begins on the millisecond clock; a timed run starts its time on its first frame.
@@ -175,7 +173,8 @@ void hold_goal_frame()
     pump_into_quit();
 }
 
-int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bool hold_goal, MoveSource next_move)
+int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bool hold_goal, MoveSource next_move,
+             RunRecording* recording, const RunRecording* ghost)
 {
     const std::int32_t side = course_side(course);
     const OwnedMazeGrid owned = generate_owned_maze(side, side);
@@ -187,13 +186,23 @@ int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bo
     int move_cooldown = 0;
     if (quit_requested)
         return -1;
+    if (recording) {
+        recording->course = course;
+        recording->moves.clear();
+    }
+    Replay ghost_replay;
+    ghost_replay.run = ghost;
+    const Replay* shown_ghost = ghost ? &ghost_replay : nullptr;
 
-    const auto draw_frame = [&] { draw_maze_view(grid, side, walker.col, walker.row, walker.facing, walker.step_count); };
+    const auto draw_frame = [&] { draw_walkers(grid, side, walker, shown_ghost); };
     for (std::int64_t frame = 0;; ++frame) {
         begin_frame(clock, run_ms != nullptr);
         // The frame with the walker on the goal stays up through the goal's pause.
-        if (show_walker(grid, side, walker))
+        if (show_walker(grid, side, walker, shown_ghost))
             return reach_goal(clock, run_ms, hold_goal);
+        // The ghost takes its move of this frame as the player does, after the frame shows.
+        if (ghost && frame < longest_run_frames)
+            advance_replay(ghost_replay, grid, side, static_cast<std::uint32_t>(frame));
         pump_into_quit();
         if (pause_menu && !quit_requested && window_was_away() && pause_clocked(clock, pause_menu, draw_frame))
             return give_up(draw_frame);
@@ -203,6 +212,7 @@ int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bo
             const WalkerMove move = read_move(next_move, frame);
             if (move != move_none) {
                 step_walker(walker, grid, side, move);
+                record_move(recording, frame, move);
                 move_cooldown = 1;
             } else if (cancel_held()) {
                 // A cancel counts even when the window has just been closed.

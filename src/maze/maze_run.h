@@ -1,4 +1,6 @@
 #pragma once
+#include "core/run_text.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -29,8 +31,13 @@ WalkerMove player_move(std::int64_t frame);
 // a page reloaded or a tab closed during the pause cannot lose it.
 // With a move source, the walker's moves come from it instead of the player's keys and pad;
 // cancelling and pausing stay the player's.
+// With a recording, the walker's moves are written into it as they are taken, and its course
+// set (-1 for a run too long for one); its seed and time are the caller's to fill in.
+// With a ghost, that recorded run of the same maze walks beside the player, frame for frame
+// from the first, stopped by the pause as the player's walker is.
 using PauseMenu = bool (*)(const std::function<void()>& draw_behind);
 int run_maze(std::int32_t course, PauseMenu pause_menu = nullptr, std::int64_t* run_ms = nullptr,
-             bool hold_goal = true, MoveSource next_move = player_move);
+             bool hold_goal = true, MoveSource next_move = player_move, RunRecording* recording = nullptr,
+             const RunRecording* ghost = nullptr);
 // The pause on the goal frame, the window serviced meanwhile; closing it ends nothing.
 void hold_goal_frame();

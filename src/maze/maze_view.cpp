@@ -1,6 +1,7 @@
 #include "maze/maze_view.h"
 
 #include "core/assets.h"
+#include "maze/walker.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -17,6 +18,12 @@ constexpr int walker_xy = cell_origin + tile * reach;
 
 int draw_maze_view(MazeGrid grid, std::int32_t side, std::int32_t walker_col, std::int32_t walker_row,
                    Facing facing, std::uint8_t step_count)
+{
+    return draw_maze_view(grid, side, walker_col, walker_row, facing, step_count, nullptr);
+}
+
+int draw_maze_view(MazeGrid grid, std::int32_t side, std::int32_t walker_col, std::int32_t walker_row,
+                   Facing facing, std::uint8_t step_count, const Walker* ghost)
 {
     // The floor does not scroll; it shows wherever the cell layer draws nothing.
     for (int x = 0; x < screen_side; x += tile)
@@ -37,6 +44,13 @@ int draw_maze_view(MazeGrid grid, std::int32_t side, std::int32_t walker_col, st
         }
     }
 
+    if (ghost) {
+        // Placed as its cell is, and left out once no part of it is in the window.
+        const int x = walker_xy + tile * (ghost->col - walker_col);
+        const int y = walker_xy + tile * (ghost->row - walker_row);
+        if (x > -tile && x < screen_side && y > -tile && y < screen_side)
+            draw_picture_faded(x, y, walker_frames[ghost->facing * 2 + (ghost->step_count & 1)], ghost_alpha);
+    }
     draw_picture(walker_xy, walker_xy, walker_frames[facing * 2 + (step_count & 1)], 1);
     return maze_cell(grid, side, walker_row, walker_col) == goal_cell ? 1 : 0;
 }

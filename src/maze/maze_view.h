@@ -15,3 +15,11 @@ enum Facing { facing_up = 0,
 // Gives 1 when the walker stands on the goal, else 0.
 int draw_maze_view(MazeGrid grid, std::int32_t side, std::int32_t walker_col, std::int32_t walker_row,
                    Facing facing, std::uint8_t step_count);
+
+struct Walker;
+// The same frame with a recorded run's walker (a ghost, nullptr for none) drawn see-through
+// where it stands, over the maze and under the player's walker.
+int draw_maze_view(MazeGrid grid, std::int32_t side, std::int32_t walker_col, std::int32_t walker_row,
+                   Facing facing, std::uint8_t step_count, const Walker* ghost);
+// How much of a ghost shows, of 255.
+constexpr int ghost_alpha = 128;

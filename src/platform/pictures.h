@@ -10,5 +10,8 @@ int load_picture(const char* path);
 int cut_picture(int left, int top, int width, int height, int sheet);
 // Whole picture with its top-left at (x, y); transparent 1 leaves the key colour undrawn.
 void draw_picture(int x, int y, int picture, int transparent);
+// Whole picture as draw_picture with the key colour undrawn, at alpha of 255: 255 as
+// draw_picture, less lets what lies beneath show through, 0 draws nothing.
+void draw_picture_faded(int x, int y, int picture, int alpha);
 // Scaled to fill (x1, y1) to (x2, y2), the second corner exclusive.
 void draw_picture_stretched(int x1, int y1, int x2, int y2, int picture, int transparent);

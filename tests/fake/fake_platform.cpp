@@ -229,6 +229,15 @@ void draw_picture(int x, int y, int picture, int transparent)
     c.flag = transparent;
 }
 
+void draw_picture_faded(int x, int y, int picture, int alpha)
+{
+    fake::Call& c = fake::record(Op::draw_faded);
+    c.x = x;
+    c.y = y;
+    c.handle = picture;
+    c.value = alpha;
+}
+
 void draw_picture_stretched(int x1, int y1, int x2, int y2, int picture, int transparent)
 {
     fake::Call& c = fake::record(Op::draw_stretched);

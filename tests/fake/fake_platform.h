@@ -13,6 +13,7 @@ enum class Op {
     clear,
     draw,            // x, y, handle, flag
     draw_stretched,  // x, y, x2, y2, handle, flag
+    draw_faded,      // x, y, handle, value = alpha
     text,            // x, y, text, colour
     font_size,       // value
     present,

@@ -2,6 +2,7 @@
 #include "core/quit.h"
 #include "fake_platform.h"
 #include "maze/maze_run.h"
+#include "maze/run_replay.h"
 #include "maze/maze_view.h"
 #include "maze_support.h"
 #include "platform/input.h"
@@ -45,6 +46,9 @@ struct MazeRun : ::testing::Test {
     std::int64_t present_cost_us = 0;
     long long queries_at_present = 0;
     MoveSource moves = player_move;
+    RunRecording* recording = nullptr;
+    const RunRecording* ghost = nullptr;
+    std::int64_t* run_ms = nullptr;
 
     void SetUp() override
     {
@@ -63,6 +67,9 @@ struct MazeRun : ::testing::Test {
         close_after = static_cast<std::size_t>(-1);
         present_cost_us = 0;
         moves = player_move;
+        recording = nullptr;
+        ghost = nullptr;
+        run_ms = nullptr;
     }
     void TearDown() override { set_random_source(nullptr, nullptr); }
 
@@ -77,7 +84,7 @@ struct MazeRun : ::testing::Test {
             return pad ? pad(current_frame(), static_cast<int>(k)) : 0;
         };
         s.on_present = [this]() { on_present(); };
-        const int result = run_maze(run_course, nullptr, nullptr, true, moves);
+        const int result = run_maze(run_course, nullptr, run_ms, true, moves, recording, ghost);
         s.key_hook = nullptr;
         s.pad_hook = nullptr;
         s.on_present = nullptr;
@@ -94,7 +101,7 @@ struct MazeRun : ::testing::Test {
                 frame.clear();
             if (c.op == Op::sleep)
                 ++sleeps;
-            if (c.op == Op::clear || c.op == Op::draw)
+            if (c.op == Op::clear || c.op == Op::draw || c.op == Op::draw_faded)
                 frame.push_back(c);
         }
         Frame f{};
@@ -112,7 +119,8 @@ struct MazeRun : ::testing::Test {
         // Keep sounds and sleeps; drop the drawing.
         s.calls.erase(std::remove_if(s.calls.begin(), s.calls.end(),
                                      [](const fake::Call& c) {
-                                         return c.op == Op::clear || c.op == Op::draw || c.op == Op::present;
+                                         return c.op == Op::clear || c.op == Op::draw || c.op == Op::draw_faded ||
+                                                c.op == Op::present;
                                      }),
                       s.calls.end());
         s.now_us += present_cost_us;
@@ -506,4 +514,188 @@ TEST_F(MazeRun, ListedMovesWalkToTheGoalWhateverThePlayerHolds)
     EXPECT_EQ(frames_asked.size(), static_cast<std::size_t>(last_move + 1) - 3 * (path.size() - 1));
     expect_paced_frames();
     expect_released_once();
+}
+
+namespace {
+
+// The recording the move source below plays.
+const RunRecording* replayed = nullptr;
+
+WalkerMove recorded_move(std::int64_t frame)
+{
+    for (const RecordedMove& m : replayed->moves)
+        if (m.frame == frame)
+            return static_cast<WalkerMove>(m.direction);
+    return move_none;
+}
+
+// A frame's draws as one text: the same text is the same cells, facing and step.
+std::string drawn(const std::vector<fake::Call>& frame)
+{
+    std::string out;
+    for (const fake::Call& c : frame)
+        out += std::to_string(static_cast<int>(c.op)) + ":" + std::to_string(c.handle) + "@" + std::to_string(c.x) + "," +
+                std::to_string(c.y) + ";";
+    return out;
+}
+
+// A player's keys for a path: up against the wall at the start for a while, then each step's
+// key for the four frames it takes, and now and then a few frames with nothing held.
+std::vector<std::set<int>> players_keys(const std::vector<int>& path)
+{
+    std::vector<std::set<int>> keys(9, std::set<int>{key_up});
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (i > 0 && path[i] != path[i - 1])
+            keys.insert(keys.end(), i % 5, std::set<int>{});
+        keys.insert(keys.end(), 4, std::set<int>{direction_keys[path[i]]});
+    }
+    return keys;
+}
+
+}
+
+TEST_F(MazeRun, ARecordedRunReplaysFrameForFrameWithItsTimeAndPassesItsCheck)
+{
+    constexpr unsigned seed = 4242;
+    set_random_source(nullptr, nullptr);
+    std::string grid;
+    {
+        const OwnedMazeGrid owned = seeded_maze(0, seed);
+        grid = block(owned.get(), 31, 31);
+    }
+    const std::vector<std::set<int>> held = players_keys(path_to_goal(grid, 31));
+    keys = [&](std::size_t f) { return f < held.size() ? held[f] : std::set<int>{}; };
+    std::vector<std::string> played;
+    inspect = [&](std::size_t, const std::vector<fake::Call>& frame) { played.push_back(drawn(frame)); };
+    RunRecording run;
+    std::int64_t played_ms = -1;
+    recording = &run;
+    run_ms = &played_ms;
+    random_seed(seed);
+    ASSERT_EQ(this->run(), 0);
+    run.seed = seed;
+    run.ms = played_ms;
+    EXPECT_EQ(run.course, 0);
+    // Two turns on the spot against the wall above the start, then the path's steps.
+    ASSERT_GE(run.moves.size(), 3u);
+    EXPECT_EQ(run.moves[0].frame, 0u);
+    EXPECT_EQ(run.moves[1].frame, 4u);
+    EXPECT_EQ(run.moves[0].direction, 0);
+    std::uint32_t goal_frame = 0;
+    ASSERT_EQ(check_run(run, goal_frame), RunProblem::fine);
+    EXPECT_EQ(goal_frame + 1, played.size());
+
+    // Through its text, and played again with the player holding keys that are not the run's.
+    RunRecording shared;
+    ASSERT_EQ(read_run_text(run_text(run), shared), RunProblem::fine);
+    SetUp();
+    set_random_source(nullptr, nullptr);
+    replayed = &shared;
+    moves = recorded_move;
+    keys = [](std::size_t) { return std::set<int>{key_down, key_right}; };
+    std::vector<std::string> replay;
+    inspect = [&](std::size_t, const std::vector<fake::Call>& frame) { replay.push_back(drawn(frame)); };
+    std::int64_t replay_ms = -1;
+    run_ms = &replay_ms;
+    random_seed(seed);
+    ASSERT_EQ(this->run(), 0);
+    EXPECT_EQ(replay, played);
+    EXPECT_EQ(replay_ms, played_ms);
+
+    // What the replay refuses.
+    RunRecording short_of_goal = run;
+    short_of_goal.moves.pop_back();
+    RunRecording past_goal = run;
+    past_goal.moves.push_back({past_goal.moves.back().frame + 4, 0});
+    RunRecording other_maze = run;
+    other_maze.seed = seed + 1;
+    RunRecording too_fast = run;
+    too_fast.ms = shortest_run_ms(goal_frame) - 1;
+    RunRecording just_in_time = run;
+    just_in_time.ms = shortest_run_ms(goal_frame);
+    const struct {
+        const char* what;
+        const RunRecording& run;
+        RunProblem problem;
+    } cases[] = {
+        {"a step short of the goal", short_of_goal, RunProblem::no_goal},
+        {"a step past it", past_goal, RunProblem::no_goal},
+        {"on another maze", other_maze, RunProblem::no_goal},
+        {"faster than its frames", too_fast, RunProblem::too_fast},
+        {"as fast as its frames allow", just_in_time, RunProblem::fine},
+    };
+    for (const auto& c : cases) {
+        std::uint32_t frame = 0;
+        EXPECT_EQ(check_run(c.run, frame), c.problem) << c.what;
+    }
+}
+
+TEST_F(MazeRun, TheGhostWalksItsRunsCellsSeeThroughUnderThePlayersWalker)
+{
+    constexpr unsigned seed = 99;
+    set_random_source(nullptr, nullptr);
+    std::string grid;
+    {
+        const OwnedMazeGrid owned = seeded_maze(0, seed);
+        grid = block(owned.get(), 31, 31);
+    }
+    const std::vector<int> path = path_to_goal(grid, 31);
+    const std::vector<std::set<int>> held = players_keys(path);
+    keys = [&](std::size_t f) { return f < held.size() ? held[f] : std::set<int>{}; };
+    // The walker's cell in each frame of the recorded run, found from the walls drawn.
+    std::vector<std::pair<int, int>> cells;
+    inspect = [&](std::size_t, const std::vector<fake::Call>& frame) {
+        std::pair<int, int> at_ = cells.empty() ? std::pair<int, int>{1, 1} : cells.back();
+        for (int d = -1; d < 4; ++d) {
+            const std::pair<int, int> next{at_.first + (d < 0 ? 0 : row_steps[d]), at_.second + (d < 0 ? 0 : col_steps[d])};
+            if (shows_walker_at(frame, grid, 31, next.first, next.second)) {
+                at_ = next;
+                break;
+            }
+        }
+        cells.push_back(at_);
+    };
+    RunRecording run;
+    recording = &run;
+    random_seed(seed);
+    ASSERT_EQ(this->run(), 0);
+    ASSERT_EQ(cells.back(), (std::pair<int, int>{static_cast<int>(grid.find('G')) / 32, static_cast<int>(grid.find('G')) % 32}));
+
+    // The player stands at the start while the ghost walks, and a while after it arrived.
+    SetUp();
+    set_random_source(nullptr, nullptr);
+    ghost = &run;
+    close_after = cells.size() + 40;
+    std::size_t checked = 0;
+    inspect = [&](std::size_t n, const std::vector<fake::Call>& frame) {
+        const auto [row, col] = cells[std::min(n, cells.size() - 1)];
+        const int x = 228 + 24 * (col - 1);
+        const int y = 228 + 24 * (row - 1);
+        std::vector<std::size_t> faded;
+        std::size_t last_cell = 0;
+        for (std::size_t i = 0; i < frame.size(); ++i) {
+            if (frame[i].op == Op::draw_faded)
+                faded.push_back(i);
+            if (frame[i].handle == wall_tile || frame[i].handle == goal_tile)
+                last_cell = i;
+        }
+        if (x <= -24 || x >= 480 || y <= -24 || y >= 480) {
+            EXPECT_TRUE(faded.empty()) << "frame " << n;
+            return;
+        }
+        ASSERT_EQ(faded.size(), 1u) << "frame " << n;
+        const fake::Call& g = frame[faded[0]];
+        EXPECT_EQ(std::make_pair(g.x, g.y), std::make_pair(x, y)) << "frame " << n;
+        EXPECT_GT(g.value, 0);
+        EXPECT_LT(g.value, 255);
+        EXPECT_TRUE(g.handle >= walker_frames[0] && g.handle <= walker_frames[7]);
+        // Over the maze, under the player's walker, the frame's last draw.
+        EXPECT_GT(faded[0], last_cell);
+        EXPECT_EQ(faded[0] + 2, frame.size()) << "frame " << n;
+        ++checked;
+    };
+    random_seed(seed);
+    EXPECT_EQ(this->run(), -1);
+    EXPECT_EQ(frames.size(), cells.size() + 41);
+    EXPECT_GT(checked, 20u);
 }

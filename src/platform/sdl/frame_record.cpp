@@ -15,13 +15,14 @@ struct Draw {
     SDL_Rect from;  // of the texture; all zero for the whole of it
     SDL_Rect to;
     SDL_BlendMode blend;
+    Uint8 alpha;
 };
 
 bool same_rect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 bool operator==(const Draw& a, const Draw& b)
 {
-    return a.texture == b.texture && same_rect(a.from, b.from) && same_rect(a.to, b.to) && a.blend == b.blend;
+    return a.texture == b.texture && same_rect(a.from, b.from) && same_rect(a.to, b.to) && a.blend == b.blend && a.alpha == b.alpha;
 }
 
 // A screen drawn over frame after frame without a clear (a menu over the last maze frame)
@@ -54,7 +55,9 @@ void note_draw(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to)
     }
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(texture, &blend);
-    drawing.push_back(Draw{texture, from ? *from : SDL_Rect{}, to, blend});
+    Uint8 alpha = 255;
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    drawing.push_back(Draw{texture, from ? *from : SDL_Rect{}, to, blend, alpha});
 }
 
 void note_textures_changed() { shown_known = false; }

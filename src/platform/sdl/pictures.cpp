@@ -181,16 +181,19 @@ SDL_Texture* texture_of(Sheet& sheet)
     return sheet.texture;
 }
 
-void draw(Picture& picture, const SDL_Rect& target, int transparent)
+void draw(Picture& picture, const SDL_Rect& target, int transparent, int alpha = 255)
 {
     SDL_Texture* texture = texture_of(sheets[picture.sheet]);
     if (!texture)
         return;
     const bool keyed = transparent != 0 && has_see_through_pixels(picture);
-    // Taken with the draw when it is queued, so one texture serves both ways.
-    SDL_SetTextureBlendMode(texture, keyed ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    // Taken with the draw when it is queued, so one texture serves every way.
+    SDL_SetTextureBlendMode(texture, keyed || alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha));
     SDL_RenderCopy(sdl_renderer(), texture, &picture.area, &target);
     note_draw(texture, &picture.area, target);
+    if (alpha < 255)
+        SDL_SetTextureAlphaMod(texture, 255);
 }
 
 }
@@ -265,6 +268,13 @@ void draw_picture(int x, int y, int picture, int transparent)
     Picture* p = drawable(picture);
     if (p)
         draw(*p, SDL_Rect{x, y, p->area.w, p->area.h}, transparent);
+}
+
+void draw_picture_faded(int x, int y, int picture, int alpha)
+{
+    Picture* p = drawable(picture);
+    if (p && alpha > 0)
+        draw(*p, SDL_Rect{x, y, p->area.w, p->area.h}, 1, alpha < 255 ? alpha : 255);
 }
 
 void draw_picture_stretched(int x1, int y1, int x2, int y2, int picture, int transparent)
