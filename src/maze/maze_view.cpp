@@ -1,7 +1,6 @@
 #include "maze/maze_view.h"
 
 #include "core/assets.h"
-#include "maze/walker.h"
 #include "platform/pictures.h"
 
 namespace {

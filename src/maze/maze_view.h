@@ -1,13 +1,8 @@
 #pragma once
 #include "maze/maze_grid.h"
+#include "maze/walker.h"
 
 #include <cstdint>
-
-// The walker's direction, also the row of its two frames in the walker sheet.
-enum Facing { facing_up = 0,
-              facing_right = 1,
-              facing_down = 2,
-              facing_left = 3 };
 
 // One frame of the maze seen from above with the walker at the window's centre: the floor,
 // the walls and goal of the 21 x 21 cells around the walker, then the walker, whose
@@ -16,7 +11,6 @@ enum Facing { facing_up = 0,
 int draw_maze_view(MazeGrid grid, std::int32_t side, std::int32_t walker_col, std::int32_t walker_row,
                    Facing facing, std::uint8_t step_count);
 
-struct Walker;
 // The same frame with a recorded run's walker (a ghost, nullptr for none) drawn see-through
 // where it stands, over the maze and under the player's walker.
 int draw_maze_view(MazeGrid grid, std::int32_t side, std::int32_t walker_col, std::int32_t walker_row,

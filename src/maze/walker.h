@@ -1,8 +1,13 @@
 #pragma once
 #include "maze/maze_grid.h"
-#include "maze/maze_view.h"
 
 #include <cstdint>
+
+// The walker's direction, also the row of its two frames in the walker sheet.
+enum Facing { facing_up = 0,
+              facing_right = 1,
+              facing_down = 2,
+              facing_left = 3 };
 
 // Where a walker stands and faces, and how many steps it has taken (its picture's parity):
 // the player's, or a recorded run's.
