@@ -1,6 +1,7 @@
 #include "app/journey.h"
 
 #include "app/menu_state.h"
+#include "core/controls.h"
 #include "core/maze_choice.h"
 #include "core/maze_code.h"
 #include "core/quit.h"
@@ -11,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/share.h"
 #include "platform/sound.h"
+#include "records/best_runs.h"
 #include "records/best_times.h"
 #include "records/clear_counters.h"
 #include "records/scrambled_file.h"
@@ -25,9 +27,10 @@
 
 namespace {
 
-// The time, the best and the code beside the congratulation. The time is kept after the
-// clear, so that a times file that cannot be written never costs a clear.
-ClearNote clear_note(const MazeChoice& maze, std::int64_t run_ms)
+// The time, the best and the code beside the congratulation, and the ghost's time when one
+// walked. The time and then the run are kept after the clear, so that a times or runs file
+// that cannot be written never costs a clear or a time.
+ClearNote clear_note(const MazeChoice& maze, std::int64_t run_ms, const RunRecording& run, const RunRecording* ghost)
 {
     ClearNote note;
     note.run_ms = run_ms;
@@ -38,14 +41,19 @@ ClearNote clear_note(const MazeChoice& maze, std::int64_t run_ms)
     const std::string today = utc_date_text(static_cast<std::int64_t>(std::time(nullptr)));
     note.new_best = record_time(maze, run_ms, today, new_best) == write_done && new_best;
     note.best_ms = read_best_of(maze);
+    // A run that cannot be kept is said on stderr by keep_run; the clear and time stand.
+    bool kept = false;
+    (void)keep_run(run, kept);
+    note.ghost_ms = ghost ? ghost->ms : -1;
     if (maze.kind != MazeKind::fresh) {
         const Texts& texts = screen_texts();
         note.share = "ORVANDEL " + maze.date + " " +
                 (maze.kind == MazeKind::daily ? std::string(texts.daily_label) + " " : "") +
                 texts.course_labels[maze.course] + " " + time_text(run_ms) + " " + note.code;
-        const std::string link = maze_link(note.code.c_str());
-        if (!link.empty())
-            note.share += " " + link;
+        // The run goes with it: in a link where the game is one, else as the text to race.
+        const std::string text = run_text(run);
+        const std::string link = maze_link(note.code.c_str(), text.c_str());
+        note.share += " " + (link.empty() ? text : link);
     }
     return note;
 }
@@ -55,6 +63,19 @@ ClearNote clear_note(const MazeChoice& maze, std::int64_t run_ms)
 MazeChoice* asked_in_run = nullptr;
 
 bool pause_menu(const std::function<void()>& draw_behind) { return run_pause_menu(draw_behind, *asked_in_run); }
+
+// What walks beside the player on a maze that can be played again: the shared run asked
+// for, else the best run kept of that maze; false for none.
+bool find_ghost(const MazeChoice& maze, RunRecording& ghost)
+{
+    if (maze.kind == MazeKind::fresh || player_settings.ghosts == 0)
+        return false;
+    if (maze.race.course >= 0) {
+        ghost = maze.race;
+        return true;
+    }
+    return read_best_run(maze.course, maze.seed, ghost);
+}
 
 }
 
@@ -76,15 +97,21 @@ void run_journey(MazeChoice& asked)
         maze_seeded = true;
         play_music("sounds\\music\\loop_16.wav");
         std::int64_t run_ms = -1;
+        RunRecording ghost;
+        const bool with_ghost = find_ghost(maze, ghost);
+        RunRecording run;
         asked_in_run = &asked;
-        const int result = run_maze(selected_course, pause_menu, &run_ms, false);
+        const int result = run_maze(selected_course, pause_menu, &run_ms, false, player_move, &run,
+                                    with_ghost ? &ghost : nullptr);
         asked_in_run = nullptr;
+        run.seed = maze.seed;
+        run.ms = run_ms;
         // The clear is counted on the goal frame, before the pauses: a page reloaded or a
         // tab closed meanwhile does not lose it, as a closed window does not. One that
         // could not be stored is congratulated all the same, and the player is told that
         // it was not kept; its count stays as it was. The time is kept after it.
         const bool recorded = result >= 0 && record_clear(selected_course) == write_done;
-        const ClearNote note = result >= 0 ? clear_note(maze, run_ms) : ClearNote{};
+        const ClearNote note = result >= 0 ? clear_note(maze, run_ms, run, with_ghost ? &ghost : nullptr) : ClearNote{};
         if (result >= 0)
             hold_goal_frame();
         stop_music();

@@ -104,7 +104,7 @@ int play_code_option(const char* code, std::FILE*, std::FILE* err)
     if (refused != options_start_game)
         return refused;
     if (known)
-        chosen_maze = MazeChoice{MazeKind::code, course, seed, ""};
+        chosen_maze = MazeChoice{MazeKind::code, course, seed, "", {}};
     else
         std::fprintf(err, "orvandel: '%s' is no maze's code (six letters and digits, as B7K-2QF)\n", code);
     return options_start_game;

@@ -17,7 +17,7 @@ bool maze_waiting(const MazeChoice& asked) { return asked.kind != MazeKind::fres
 
 MazeChoice daily_maze(std::int32_t course, std::int64_t unix_seconds)
 {
-    return MazeChoice{MazeKind::daily, course, 0, utc_date_text(unix_seconds)};
+    return MazeChoice{MazeKind::daily, course, 0, utc_date_text(unix_seconds), {}};
 }
 
 MazeChoice start_maze(std::int32_t course, MazeChoice& asked, std::int64_t unix_seconds)
@@ -39,7 +39,7 @@ MazeChoice start_maze(std::int32_t course, MazeChoice& asked, std::int64_t unix_
     } else {
         // Odd multipliers spread neighbouring seconds and runs over the whole range.
         const auto mixed = static_cast<std::uint32_t>(unix_seconds) * 2654435761u + runs_started * 40503u;
-        maze = MazeChoice{MazeKind::fresh, course, mixed % maze_seed_limit, utc_date_text(unix_seconds)};
+        maze = MazeChoice{MazeKind::fresh, course, mixed % maze_seed_limit, utc_date_text(unix_seconds), {}};
     }
     playing_maze = maze;
     return maze;

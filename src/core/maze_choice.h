@@ -1,4 +1,6 @@
 #pragma once
+#include "core/run_text.h"
+
 #include <cstdint>
 #include <string>
 // Which maze a run plays: a fresh one, as always, or one a player asked for by its code or
@@ -11,6 +13,7 @@ struct MazeChoice {
     std::int32_t course = -1;  // -1: the course the player picks next
     std::uint32_t seed = 0;
     std::string date;  // the day's maze's UTC date, "YYYY-MM-DD"
+    RunRecording race;  // a shared run of this maze to race (course -1: none)
 };
 
 // The maze the current run plays, once it has started.

@@ -31,6 +31,7 @@ struct Settings {
     int pad_confirm = 1;
     int pad_cancel = 2;
     int pad_pause = 8;
+    int ghosts = 1;  // 1: a code's or the day's maze shows its best run walking beside
 };
 
 // The settings of a file that names none: the defaults above, with the platform's fill (a

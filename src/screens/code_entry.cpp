@@ -109,7 +109,7 @@ MazeChoice enter_code()
             std::uint32_t seed = 0;
             if (read_maze_code(code, course, seed)) {
                 play_sound(select_sound);
-                return MazeChoice{MazeKind::code, course, seed, ""};
+                return MazeChoice{MazeKind::code, course, seed, "", {}};
             }
             refused = true;
             play_sound(cancel_sound);

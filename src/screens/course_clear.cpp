@@ -122,6 +122,18 @@ std::vector<std::string> share_lines(const std::string& share)
     return lines;
 }
 
+// How the run went against the ghost, to the tenth the times are shown in.
+std::string ghost_result(std::int64_t run_ms, std::int64_t ghost_ms)
+{
+    const Texts& texts = screen_texts();
+    const std::int64_t apart = run_ms - ghost_ms;
+    if (apart / 100 == 0)
+        return texts.ghost_level;
+    std::string line = apart < 0 ? texts.ghost_won : texts.ghost_lost;
+    line.replace(line.find("%s"), 2, time_text(apart < 0 ? -apart : apart));
+    return line;
+}
+
 // Beside the congratulation: the time at the right of its first line, the best and the
 // code under the window, then the share line, over as many lines as it takes, and how to
 // copy it.
@@ -135,6 +147,10 @@ void draw_note(const ClearNote& note, bool copied)
     if (note.new_best)
         best += "  " + std::string(texts.new_best);
     draw_text(note_x, 300, best.c_str(), make_colour(200, 200, 200));
+    if (note.ghost_ms >= 0) {
+        const std::string ghost = ghost_result(note.run_ms, note.ghost_ms);
+        draw_text(note_right - text_width(ghost.c_str()), 300, ghost.c_str(), make_colour(200, 200, 200));
+    }
     const std::string code = std::string(texts.code_label) + ": " + note.code;
     draw_text(note_x, 324, code.c_str(), make_colour(200, 200, 200));
     if (note.share.empty())

@@ -8,6 +8,7 @@ struct ClearNote {
     std::int64_t run_ms = -1;
     std::int64_t best_ms = -1;  // -1: none kept
     bool new_best = false;
+    std::int64_t ghost_ms = -1;  // the time of the ghost that walked beside, -1: none
     std::string code;
     std::string share;  // "": nothing offered to copy
 };

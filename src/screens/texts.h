@@ -42,6 +42,14 @@ struct Texts {
     const char* copy_hint;         // how to copy the share line
     const char* copied;            // once it is on the clipboard
     const char* records_next;      // on the records' second page: how to go back
+    // The clear against a ghost: ahead of it or behind it by a time (for %s), or level.
+    const char* ghost_won;
+    const char* ghost_lost;
+    const char* ghost_level;
+    const char* race_refused;       // heading over why a shared run cannot be raced
+    const char* run_problems[7];    // not a run, too long, cut short, edited, another maze's,
+                                    // short of the goal, faster than its frames allow
+    const char* run_refused_hint;   // how to leave that message
 };
 
 extern const Texts japanese_texts;

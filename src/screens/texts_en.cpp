@@ -60,4 +60,12 @@ const Texts english_texts = {
     "C or button 3: copy the result",
     "The result is copied.",
     "Left: back to the first page",
+    "Ghost beaten by %s",
+    "Ghost ahead by %s",
+    "Level with the ghost",
+    "This run cannot be raced",
+    {"That is not a run.", "That run is too long to race.", "That run is cut short: copy all of it.",
+     "That run has been changed.", "That run is of another maze.", "That run does not reach the goal.",
+     "That run is faster than the game allows."},
+    "ENTER: on to the title",
 };

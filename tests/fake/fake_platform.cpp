@@ -153,10 +153,12 @@ int copy_to_clipboard(const char* text)
     fake::the_state.clipboard = text ? text : "";
     return 0;
 }
-std::string maze_link(const char* code)
+std::string maze_link(const char* code, const char* run)
 {
     const std::string& address = fake::the_state.page_address;
-    return address.empty() || !code ? "" : address + "?maze=" + code;
+    if (address.empty() || !code)
+        return "";
+    return address + "?maze=" + code + (run && *run ? std::string("&run=") + run : "");
 }
 std::string system_language() { return fake::state().system_language; }
 void set_window_icon(int) { }

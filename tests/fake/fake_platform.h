@@ -93,7 +93,7 @@ struct State {
     std::string text_language;  // as the game last told it
     std::vector<int> bound_keys;  // as the game last told them: up, down, ..., pause; empty before
     std::string clipboard;        // what copy_to_clipboard put there
-    std::string page_address;     // maze_link gives it with "?maze=CODE"; "" gives no link
+    std::string page_address;     // maze_link gives it with "?maze=CODE&run=TEXT"; "" gives no link
     std::string system_language;  // what system_language() gives: "" names none
     int next_handle = 0;
     std::string executable_folder;  // what executable_folder() gives

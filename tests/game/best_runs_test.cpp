@@ -147,7 +147,7 @@ TEST_F(BestRuns, ARunThatCannotBeKeptLeavesTheClearTheTimesAndTheOldRuns)
         }
         ASSERT_EQ(record_clear(0), write_done);
         bool new_best = false;
-        ASSERT_EQ(record_time(MazeChoice{MazeKind::fresh, 0, 3, "2026-12-18"}, 8000, "2026-12-18", new_best), write_done);
+        ASSERT_EQ(record_time(MazeChoice{MazeKind::fresh, 0, 3, "2026-12-18", {}}, 8000, "2026-12-18", new_best), write_done);
         const std::string clears = file_bytes(clears_path);
         const std::string times = file_bytes(times_path);
         const std::string runs = c.folder ? "" : file_bytes(runs_path);

@@ -38,11 +38,11 @@ void put_times(const std::string& text)
     put_file(times_path, scrambled(text));
 }
 
-MazeChoice fresh(std::int32_t course) { return MazeChoice{MazeKind::fresh, course, 0, today}; }
-MazeChoice daily(std::int32_t course, const std::string& date) { return MazeChoice{MazeKind::daily, course, 0, date}; }
+MazeChoice fresh(std::int32_t course) { return MazeChoice{MazeKind::fresh, course, 0, today, {}}; }
+MazeChoice daily(std::int32_t course, const std::string& date) { return MazeChoice{MazeKind::daily, course, 0, date, {}}; }
 MazeChoice coded(const std::string& code)
 {
-    MazeChoice maze{MazeKind::code, -1, 0, today};
+    MazeChoice maze{MazeKind::code, -1, 0, today, {}};
     EXPECT_TRUE(read_maze_code(code, maze.course, maze.seed)) << code;
     return maze;
 }
@@ -222,7 +222,7 @@ TEST_F(BestTimes_, ALongFileIsReadWholeAndNeverCut)
             ASSERT_EQ(record_time(daily(course, date), 999999999999, date, new_best), write_done);
     }
     for (std::uint32_t seed = 0; seed < 60; ++seed)
-        ASSERT_EQ(record_time(MazeChoice{MazeKind::code, 2, seed, today}, 999999999999, today, new_best), write_done);
+        ASSERT_EQ(record_time(MazeChoice{MazeKind::code, 2, seed, today, {}}, 999999999999, today, new_best), write_done);
     EXPECT_LE(file_bytes(times_path).size(), 4096u);
 }
 
@@ -255,7 +255,7 @@ TEST_F(BestTimes_, ACodesBestIsItsOwn)
 TEST_F(BestTimes_, TheCodesPlayedLastAreKept)
 {
     bool new_best = false;
-    const auto code = [](std::uint32_t seed) { return MazeChoice{MazeKind::code, 1, seed, today}; };
+    const auto code = [](std::uint32_t seed) { return MazeChoice{MazeKind::code, 1, seed, today, {}}; };
     for (std::uint32_t seed = 0; seed < 40; ++seed)
         ASSERT_EQ(record_time(code(seed), 1000 + seed, today, new_best), write_done);
     ASSERT_EQ(record_time(code(0), 2000, today, new_best), write_done);
@@ -289,8 +289,8 @@ TEST_F(BestTimes_, WhatCannotBeATimeIsRefusedAndWritesNothing)
         // The clock past 9999 gives the day's maze no date: it is no ordinary run.
         {"the day's maze without a date", daily(0, ""), 500},
         {"a five-digit year", daily(0, "10000-01-01"), 500},
-        {"a code's maze of no code", MazeChoice{MazeKind::code, 0, maze_seed_limit, today}, 500},
-        {"a code's maze of course 3", MazeChoice{MazeKind::code, 3, 0, today}, 500},
+        {"a code's maze of no code", MazeChoice{MazeKind::code, 0, maze_seed_limit, today, {}}, 500},
+        {"a code's maze of course 3", MazeChoice{MazeKind::code, 3, 0, today, {}}, 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

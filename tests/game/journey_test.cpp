@@ -2,15 +2,18 @@
 #include "app/journey.h"
 #include "app/menu_state.h"
 #include "core/assets.h"
+#include "core/controls.h"
 #include "core/language.h"
 #include "core/maze_choice.h"
 #include "core/maze_code.h"
 #include "core/quit.h"
+#include "core/run_text.h"
 #include "fake_platform.h"
 #include "maze_support.h"
 #include "platform/input.h"
 #include "platform/text.h"
 #include "record_files.h"
+#include "records/best_runs.h"
 #include "records/best_times.h"
 #include "records/clear_counters.h"
 #include "screens/texts.h"
@@ -51,6 +54,7 @@ struct Journey : InTempFolder {
     std::vector<std::int64_t> run_start_us;  // clear of each run's first frame
     std::size_t away_at_frame = 0;           // the player leaves the run open at this frame
     std::int64_t away_us = 0;                // for this long
+    std::size_t ghost_draws = 0;             // see-through walkers drawn in maze frames
 
     void SetUp() override
     {
@@ -68,6 +72,7 @@ struct Journey : InTempFolder {
         run_index = 0;
         run_frames = 0;
         run_start_us.clear();
+        ghost_draws = 0;
         fake::State& s = fake::state();
         s.on_present = [this]() { on_present(); };
         s.key_hook = [this](int code) { return held(code); };
@@ -76,6 +81,7 @@ struct Journey : InTempFolder {
     void TearDown() override
     {
         language = Language::japanese;
+        player_settings.ghosts = 1;
         set_random_source(nullptr, nullptr);
         InTempFolder::TearDown();
     }
@@ -105,9 +111,11 @@ struct Journey : InTempFolder {
             if (run_frames == 0)
                 run_start_us.push_back(clear->time_us);
             ++run_frames;
+            ghost_draws += static_cast<std::size_t>(
+                    std::count_if(s.calls.rbegin(), clear, [](const fake::Call& c) { return c.op == Op::draw_faded; }));
             // Keep memory small: a run presents hundreds of frames of 842 pictures.
             s.calls.erase(std::remove_if(s.calls.begin(), s.calls.end(),
-                                         [](const fake::Call& c) { return c.op == Op::draw; }),
+                                         [](const fake::Call& c) { return c.op == Op::draw || c.op == Op::draw_faded; }),
                           s.calls.end());
             if (current() == Plan::close_mid_run && run_frames == 10)
                 s.window_open = false;
@@ -393,7 +401,7 @@ TEST_F(Journey, ACodesMazeIsPlayedAtOnceAndItsResultShared)
     std::int32_t course = -1;
     std::uint32_t seed = 0;
     ASSERT_TRUE(read_maze_code(maze_code_text(1, 4242), course, seed));
-    asked = MazeChoice{MazeKind::code, course, seed, ""};
+    asked = MazeChoice{MazeKind::code, course, seed, "", {}};
     // The course picture never shows, so the known maze is rewound here.
     path = path_to_goal(grid_for_seed(61, 99), 61);
     runs = {Plan::solve};
@@ -406,12 +414,19 @@ TEST_F(Journey, ACodesMazeIsPlayedAtOnceAndItsResultShared)
     const std::vector<std::string> t = fake::texts();
     const std::string code = maze_code_text(1, 4242);
     EXPECT_NE(std::find(t.begin(), t.end(), "コード: " + code), t.end());
-    const auto share = std::find_if(t.begin(), t.end(), [&](const std::string& line) {
-        return line.rfind("ORVANDEL ", 0) == 0 && line.find(" 中級 ") != std::string::npos &&
-                line.size() > code.size() && line.compare(line.size() - code.size(), code.size(), code) == 0;
-    });
-    ASSERT_NE(share, t.end());
-    EXPECT_EQ(fake::state().clipboard, *share);
+    // The result, then the run to race: a text on the desktop, with every step walked.
+    const std::string& copied = fake::state().clipboard;
+    EXPECT_EQ(copied.rfind("ORVANDEL ", 0), 0u) << copied;
+    EXPECT_NE(copied.find(" 中級 "), std::string::npos) << copied;
+    const std::size_t run_at = copied.find(" " + code + " r1");
+    ASSERT_NE(run_at, std::string::npos) << copied;
+    RunRecording shared;
+    ASSERT_EQ(read_run_text(copied.substr(run_at + code.size() + 2), shared), RunProblem::fine) << copied;
+    EXPECT_EQ(shared.seed, 4242u);
+    EXPECT_EQ(shared.course, 1);
+    EXPECT_EQ(shared.moves.size(), path.size());
+    // Drawn from its start.
+    EXPECT_NE(std::find_if(t.begin(), t.end(), [&](const std::string& line) { return copied.rfind(line, 0) == 0 && line.find(code) != std::string::npos; }), t.end());
     EXPECT_NE(std::find(t.begin(), t.end(), "結果をコピーしました"), t.end());
     EXPECT_GT(read_best_times(playing_maze.date).course_ms[1], 0);
     EXPECT_EQ(asked.kind, MazeKind::fresh) << "taken by the run";
@@ -523,7 +538,7 @@ TEST_F(Journey, AClearsShareLineFitsTheScreenAndItsBestIsWhatWasPlayed)
         std::filesystem::create_directory("save_data");
         put_file("save_data/best_times.txt", scrambled("1 1000\n"));
         if (c.kind == MazeKind::code)
-            asked = MazeChoice{MazeKind::code, 1, 4242, ""};
+            asked = MazeChoice{MazeKind::code, 1, 4242, "", {}};
         else
             asked = daily_maze(1, static_cast<std::int64_t>(std::time(nullptr)));
         path = path_to_goal(grid_for_seed(61, 99), 61);
@@ -553,7 +568,14 @@ TEST_F(Journey, AClearsShareLineFitsTheScreenAndItsBestIsWhatWasPlayed)
         std::string whole = fake::state().clipboard;
         whole.erase(std::remove(whole.begin(), whole.end(), ' '), whole.end());
         share.erase(std::remove(share.begin(), share.end(), ' '), share.end());
-        EXPECT_EQ(share, whole) << "the share line drawn whole";
+        // Drawn from its start, as far as four lines hold it; the run makes it longer.
+        if (share.size() >= 3 && share.compare(share.size() - 3, 3, "...") == 0) {
+            EXPECT_EQ(whole.rfind(share.substr(0, share.size() - 3), 0), 0u) << share;
+        } else {
+            EXPECT_EQ(share, whole) << "the share line drawn whole";
+        }
+        EXPECT_NE(fake::state().clipboard.find(c.page_address.empty() ? " r1" : "&run=r1"), std::string::npos)
+                << fake::state().clipboard;
         if (!c.page_address.empty()) {
             EXPECT_NE(fake::state().clipboard.find(c.page_address), std::string::npos);
             // An address a line holds is not cut.
@@ -563,6 +585,53 @@ TEST_F(Journey, AClearsShareLineFitsTheScreenAndItsBestIsWhatWasPlayed)
         }
         ASSERT_NE(drawn_ms(time), -1) << time;
         EXPECT_EQ(best, std::string(texts.best_label) + " " + time + "  " + texts.new_best);
+    }
+}
+
+// A code's maze whose best run is kept: that run walks beside the player and the clear says
+// how the race went, and the faster of the two runs stays kept. The first run of a maze is
+// kept as its best; with ghosts off nothing walks beside.
+TEST_F(Journey, TheKeptRunOfACodesMazeWalksBesideAndTheClearTellsTheRace)
+{
+    const RunRecording fast{1, 4242, 1000, {{0, 2}, {4, 2}}};
+    const struct {
+        const char* name;
+        bool kept_before;
+        int ghosts;
+        bool ghost;
+    } cases[] = {
+        {"a run kept", true, 1, true},
+        {"a run kept, ghosts off", true, 0, false},
+        {"no run kept yet", false, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start_case();
+        language = Language::english;
+        player_settings.ghosts = c.ghosts;
+        bool kept = false;
+        if (c.kept_before) {
+            ASSERT_EQ(keep_run(fast, kept), write_done);
+        }
+        asked = MazeChoice{MazeKind::code, 1, 4242, "", {}};
+        path = path_to_goal(grid_for_seed(61, 99), 61);
+        runs = {Plan::solve};
+        fake::state().inputs = {{key_enter}};
+        run_journey(asked);
+        ASSERT_EQ(read_clear_count(1), 1);
+        EXPECT_EQ(ghost_draws > 0, c.ghost) << ghost_draws;
+        const std::vector<std::string> t = fake::texts();
+        const bool told = std::any_of(t.begin(), t.end(), [](const std::string& line) { return line.rfind("Ghost ahead by ", 0) == 0; });
+        EXPECT_EQ(told, c.ghost);
+        RunRecording best;
+        ASSERT_TRUE(read_best_run(1, 4242, best));
+        if (c.kept_before) {
+            EXPECT_EQ(run_text(best), run_text(fast)) << "the faster run stays";
+        } else {
+            EXPECT_EQ(best.moves.size(), path.size());
+            EXPECT_GT(best.ms, 0);
+        }
     }
 }
 }

@@ -434,7 +434,7 @@ TEST_F(Options, TheOwnKeysOutrankTheBindingsOnThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        playing_maze = MazeChoice{MazeKind::code, 0, 320, ""};
+        playing_maze = MazeChoice{MazeKind::code, 0, 320, "", {}};
         bind_key(player_settings, c.control, c.key);
         ASSERT_EQ(key_of_control(player_settings, c.control), c.key);
         run(c.inputs);

@@ -126,7 +126,7 @@ TEST_F(RecordsScreen, RightTurnsToTheBestTimesAndLeftBack)
 {
     clear_course(2, 1);
     bool new_best = false;
-    ASSERT_EQ(record_time(MazeChoice{MazeKind::fresh, 1, 0, ""}, 83400, "", new_best), write_done);
+    ASSERT_EQ(record_time(MazeChoice{MazeKind::fresh, 1, 0, "", {}}, 83400, "", new_best), write_done);
     fake::reset();
     quit_requested = 0;
     fake::state().inputs = {{key_right}, {-1, pad_left}, {-1, pad_right}, {key_escape}};

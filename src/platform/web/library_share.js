@@ -12,9 +12,12 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
-  // This page's address asking for the maze, in memory the caller frees.
+  // This page's address asking for the maze and the run to race ("" none), in memory the
+  // caller frees.
   page_link__deps: ['$stringToNewUTF8'],
-  page_link: function (code) {
-    return stringToNewUTF8(location.origin + location.pathname + '?maze=' + encodeURIComponent(UTF8ToString(code)));
+  page_link: function (code, run) {
+    const race = UTF8ToString(run);
+    return stringToNewUTF8(location.origin + location.pathname + '?maze=' + encodeURIComponent(UTF8ToString(code)) +
+                           (race ? '&run=' + encodeURIComponent(race) : ''));
   }
 });
