@@ -9,6 +9,7 @@
 #include "core/wait.h"
 #include "platform/window.h"
 #include "screens/prologue.h"
+#include "screens/race_refused.h"
 #include "screens/records_screen.h"
 #include "screens/title_menu.h"
 
@@ -21,7 +22,7 @@ constexpr int title_quit = 3;
 
 }
 
-int run_game(const char* language_option, MazeChoice asked)
+int run_game(const char* language_option, MazeChoice asked, RunProblem race_refused)
 {
     // Without a settings file: a window sized to the display, in the system's language.
     start_player_settings(language_option);
@@ -34,6 +35,7 @@ int run_game(const char* language_option, MazeChoice asked)
     player_window_opened();
     load_assets();
     quit_requested = 0;
+    show_race_refused(race_refused);
 
     for (;;) {
         title_cursor = run_title_menu(title_cursor, asked);

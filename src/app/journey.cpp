@@ -64,16 +64,17 @@ MazeChoice* asked_in_run = nullptr;
 
 bool pause_menu(const std::function<void()>& draw_behind) { return run_pause_menu(draw_behind, *asked_in_run); }
 
-// What walks beside the player on a maze that can be played again: the shared run asked
-// for, else the best run kept of that maze; false for none.
+// What walks beside the player: the shared run asked for (racing it is why it was asked
+// for), else on a maze that can be played again, with ghosts on, the best run kept of that
+// maze; false for none.
 bool find_ghost(const MazeChoice& maze, RunRecording& ghost)
 {
-    if (maze.kind == MazeKind::fresh || player_settings.ghosts == 0)
-        return false;
-    if (maze.race.course >= 0) {
+    if (maze.race.course == maze.course && maze.race.seed == maze.seed && maze.race.course >= 0) {
         ghost = maze.race;
         return true;
     }
+    if (maze.kind == MazeKind::fresh || player_settings.ghosts == 0)
+        return false;
     return read_best_run(maze.course, maze.seed, ghost);
 }
 

@@ -20,5 +20,5 @@ int main(int argc, char** argv)
     }
     // exit() rather than return: where the game's waits give the thread back to a browser,
     // main's return no longer reaches the page; exit does.
-    std::exit(run_game(language_option(), maze_option()));
+    std::exit(run_game(language_option(), maze_option(), race_refusal()));
 }

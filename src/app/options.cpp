@@ -3,8 +3,11 @@
 #include "core/language.h"
 #include "core/maze_choice.h"
 #include "core/maze_code.h"
+#include "core/run_text.h"
 #include "core/version.h"
+#include "maze/run_replay.h"
 #include "platform/files.h"
+#include "screens/texts.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -24,6 +27,8 @@ struct Option {
 
 const char* chosen_language = nullptr;
 MazeChoice chosen_maze;
+// Why the run asked for by --race cannot be raced; fine when none was refused.
+RunProblem refused_race = RunProblem::fine;
 // The maze an earlier option asked for ("" for none), and that option as typed: options
 // that ask for two different mazes leave no way to tell which one the player meant.
 std::string maze_asked;
@@ -34,6 +39,7 @@ int show_version(const char*, std::FILE* out, std::FILE*);
 int choose_language_option(const char* code, std::FILE*, std::FILE* err);
 int play_code_option(const char* code, std::FILE*, std::FILE* err);
 int play_daily_option(const char*, std::FILE*, std::FILE*);
+int race_option(const char* text, std::FILE*, std::FILE* err);
 
 // A new option is one more row here.
 const Option options[] = {
@@ -42,6 +48,7 @@ const Option options[] = {
     {"--language", "CODE", "texts in ja, en or auto (the system's), this run only", choose_language_option},
     {"--maze", "CODE", "play the maze of a code, as the clear screen shows it", play_code_option},
     {"--daily", nullptr, "play today's maze of the course chosen first", play_daily_option},
+    {"--race", "TEXT", "race a shared run (a clear's share line ends with it) on its maze", race_option},
 };
 
 int show_usage(const char*, std::FILE* out, std::FILE*)
@@ -119,6 +126,30 @@ int play_daily_option(const char*, std::FILE*, std::FILE* err)
     return options_start_game;
 }
 
+// A run that cannot be raced is said, and shown before the title (a page has no terminal);
+// the game starts as always, with the maze an earlier --maze asked for.
+int race_option(const char* text, std::FILE*, std::FILE* err)
+{
+    RunRecording run;
+    RunProblem problem = read_run_text(text, run);
+    std::uint32_t goal_frame = 0;
+    if (problem == RunProblem::fine)
+        problem = check_run(run, goal_frame);
+    const std::string maze = "code " + std::to_string(run.course) + " " + std::to_string(run.seed);
+    if (problem == RunProblem::fine && !maze_asked.empty() && maze_asked != maze)
+        problem = RunProblem::other_maze;
+    if (problem != RunProblem::fine) {
+        std::fprintf(err, "orvandel: --race: %s\n", english_texts.run_problems[static_cast<int>(problem) - 1]);
+        refused_race = problem;
+        return options_start_game;
+    }
+    const int refused = ask_for_one_maze(maze, "--race", err);
+    if (refused != options_start_game)
+        return refused;
+    chosen_maze = MazeChoice{MazeKind::code, run.course, run.seed, "", run};
+    return options_start_game;
+}
+
 // What --help and --version print is all they do: output that went nowhere (a full disk,
 // a closed pipe) is a failure, as for any program whose output is its work.
 int finish_output(std::FILE* out, std::FILE* err, int code)
@@ -143,6 +174,7 @@ int handle_options(int argc, char** argv, std::FILE* out, std::FILE* err)
 {
     maze_asked.clear();
     chosen_maze = MazeChoice{};
+    refused_race = RunProblem::fine;
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         // "--name=value" as well as "--name value".
@@ -176,3 +208,5 @@ int handle_options(int argc, char** argv, std::FILE* out, std::FILE* err)
 const char* language_option() { return chosen_language; }
 
 MazeChoice maze_option() { return chosen_maze; }
+
+RunProblem race_refusal() { return refused_race; }

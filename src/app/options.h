@@ -12,5 +12,7 @@ constexpr int options_start_game = -1;
 int handle_options(int argc, char** argv, std::FILE* out, std::FILE* err);
 // The code given with --language, or nullptr when none (or none known) was given.
 const char* language_option();
-// The maze asked for by --maze or --daily, kind fresh when none was.
+// The maze asked for by --maze, --daily or --race, kind fresh when none was.
 MazeChoice maze_option();
+// Why the run of --race cannot be raced; fine when it can or none was given.
+RunProblem race_refusal();

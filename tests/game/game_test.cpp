@@ -5,7 +5,10 @@
 #include "core/maze_code.h"
 #include "core/quit.h"
 #include "core/language.h"
+#include "core/run_text.h"
+#include "screens/texts.h"
 #include "fake_platform.h"
+#include "maze_support.h"
 #include "platform/input.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <unistd.h>
 
 using fake::Op;
+using maze_test::solved_run_text;
 
 namespace {
 
@@ -450,4 +454,73 @@ TEST_F(Game, OptionsAskingForTwoDifferentMazesAreRefused)
     }
     std::filesystem::remove(scratch_path("orvandel-options-out"));
     std::filesystem::remove(scratch_path("orvandel-options-err"));
+}
+
+// A shared run is checked before the game starts: one that can be raced asks for its maze
+// with the run; one that cannot is said, asks for nothing (a code asked for stays), and its
+// page comes before the title.
+TEST_F(Game, ARunIsCheckedBeforeItIsRaced)
+{
+    set_random_source(nullptr, nullptr);
+    const std::string good = solved_run_text(0, 777);
+    const std::string code = maze_code_text(0, 777);
+    const std::string other = maze_code_text(1, 4242);
+    std::string changed = good;
+    changed[12] = changed[12] == 'A' ? 'B' : 'A';
+    RunRecording short_of_goal;
+    ASSERT_EQ(read_run_text(good, short_of_goal), RunProblem::fine);
+    short_of_goal.moves.pop_back();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        MazeKind asked;
+        RunProblem refused;
+    } cases[] = {
+        {"a run", {"--race", good}, MazeKind::code, RunProblem::fine},
+        {"its code and the run", {"--maze", code, "--race=" + good}, MazeKind::code, RunProblem::fine},
+        {"another code and the run", {"--maze", other, "--race", good}, MazeKind::code, RunProblem::other_maze},
+        {"cut short", {"--race", good.substr(0, good.size() / 2)}, MazeKind::fresh, RunProblem::cut_short},
+        {"changed", {"--race", changed}, MazeKind::fresh, RunProblem::edited},
+        {"a code given as a run", {"--race", code}, MazeKind::fresh, RunProblem::not_a_run},
+        {"faster than its frames", {"--race", solved_run_text(0, 777, 15)}, MazeKind::fresh, RunProblem::too_fast},
+        {"short of the goal", {"--race", run_text(short_of_goal)}, MazeKind::fresh, RunProblem::no_goal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {"orvandel"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        std::FILE* err = std::fopen(scratch_path("orvandel-race-err").string().c_str(), "w+");
+        ASSERT_TRUE(err);
+        EXPECT_EQ(handle_options(static_cast<int>(argv.size()), argv.data(), stdout, err), options_start_game);
+        const std::string said = stream_text(err);
+        std::fclose(err);
+        EXPECT_EQ(race_refusal(), c.refused);
+        EXPECT_EQ(maze_option().kind, c.asked);
+        if (c.refused == RunProblem::fine) {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(maze_option().race.seed, 777u);
+            EXPECT_EQ(maze_option().seed, 777u);
+        } else {
+            const std::string why = english_texts.run_problems[static_cast<int>(c.refused) - 1];
+            EXPECT_NE(said.find(why), std::string::npos) << said;
+            EXPECT_EQ(maze_option().race.course, -1);
+        }
+    }
+    std::filesystem::remove(scratch_path("orvandel-race-err"));
+
+    // The refusal's page, then the title.
+    SetUp();
+    fake::state().inputs = {{key_enter}, {key_up}, {key_enter}};
+    EXPECT_EQ(run_game("en", MazeChoice{}, RunProblem::cut_short), 0);
+    const std::vector<std::string> t = fake::texts();
+    const auto said = std::find(t.begin(), t.end(), std::string(english_texts.run_problems[2]));
+    const auto title = std::find(t.begin(), t.end(), std::string(english_texts.title_entries[0]));
+    EXPECT_NE(said, t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), std::string(english_texts.race_refused)), t.end());
+    EXPECT_LT(said, title) << "before the title";
+    language = Language::japanese;
+    set_random_source(nullptr, nullptr);
 }

@@ -2,7 +2,9 @@
 // Shared by the maze tests: replaceable sources of draws, grids as strings, and a
 // breadth-first search over a grid.
 #include "core/random.h"
+#include "core/run_text.h"
 #include "maze/maze_grid.h"
+#include "maze/run_replay.h"
 
 #include <cstddef>
 #include <deque>
@@ -137,6 +139,24 @@ inline std::vector<int> path_to_goal(const std::string& grid, int side)
         here -= row_steps[d] * side + col_steps[d];
     }
     return path;
+}
+
+// The text of a run that walks the shortest path to the goal of the maze the game makes of
+// course and seed (with its own generator), a step every fourth frame, at ms_per_frame.
+inline std::string solved_run_text(std::int32_t course, std::uint32_t seed, std::int64_t ms_per_frame = 17)
+{
+    const int side = 30 * course + 31;
+    std::string grid;
+    {
+        const OwnedMazeGrid owned = seeded_maze(course, seed);
+        grid = block(owned.get(), side, side);
+    }
+    RunRecording run{course, seed, 0, {}};
+    const std::vector<int> path = path_to_goal(grid, side);
+    for (std::size_t i = 0; i < path.size(); ++i)
+        run.moves.push_back({static_cast<std::uint32_t>(4 * i), static_cast<std::uint8_t>(path[i])});
+    run.ms = ms_per_frame * static_cast<std::int64_t>(4 * path.size() - 3);
+    return run_text(run);
 }
 
 }

@@ -1,6 +1,6 @@
 // What the page's address asks: ?lang=en or ?lang=ja chooses the language for the page and
-// the game both, as --language does on the desktop; ?maze=CODE and ?daily are the game's
-// --maze CODE and --daily.
+// the game both, as --language does on the desktop; ?maze=CODE, ?daily and ?run=TEXT are the
+// game's --maze CODE, --daily and --race TEXT.
 'use strict';
 const asked = new URLSearchParams(location.search).get('lang');
 if (asked === 'en' || asked === 'ja')
@@ -18,5 +18,9 @@ function gameArguments(query) {
     args.push('--maze=' + code);
   else if (query.has('daily'))
     args.push('--daily');
+  // After the code, so that a run of another maze than the link's is told as such.
+  const run = query.get('run');
+  if (run)
+    args.push('--race=' + run);
   return args;
 }
