@@ -20,7 +20,9 @@ function gameArguments(query) {
     args.push('--daily');
   // After the code, so that a run of another maze than the link's is told as such.
   const run = query.get('run');
-  if (run)
+  if (run && run.startsWith('-'))
+    console.warn("orvandel: '" + run + "' is no run");
+  else if (run)
     args.push('--race=' + run);
   return args;
 }
