@@ -33,6 +33,7 @@ enum Row {
     row_help,
     row_code,
     row_daily,
+    row_ghosts,  // last, so that every row above keeps its place
     row_count
 };
 
@@ -101,6 +102,8 @@ std::string row_value(int row)
         return std::to_string(player_settings.effects_volume);
     case row_daily:
         return texts.course_labels[daily_course];
+    case row_ghosts:
+        return texts.off_on[player_settings.ghosts ? 1 : 0];
     default:
         return "";
     }
@@ -124,7 +127,7 @@ void change_row(int row, int step)
         play_sound(cursor_sound);
         return;
     }
-    if (row >= row_controls)
+    if (row >= row_controls && row != row_ghosts)
         return;
     change_settings([&](Settings& s) {
         switch (row) {
@@ -145,6 +148,9 @@ void change_row(int row, int step)
             break;
         case row_effects:
             s.effects_volume = std::clamp(s.effects_volume + step, 0, largest_volume);
+            break;
+        case row_ghosts:
+            s.ghosts = !s.ghosts;
             break;
         default:
             break;
@@ -285,7 +291,7 @@ MazeChoice run_options_screen()
             // Played at once: the options close and the day's maze of the course starts.
             play_sound(select_sound);
             return daily_maze(daily_course, static_cast<std::int64_t>(std::time(nullptr)));
-        } else if (move == Move::confirm && highlight >= row_controls) {
+        } else if (move == Move::confirm && highlight >= row_controls && highlight != row_ghosts) {
             play_sound(select_sound);
             if (highlight == row_controls)
                 run_controls_page();

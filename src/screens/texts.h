@@ -16,8 +16,8 @@ struct Texts {
     const char* options_hint;      // small, on the title until the options were first opened
     const char* options_heading;
     // language, window scale, full screen, fill, music volume, effects volume, controls, help,
-    // play a code, today's maze
-    const char* options_rows[10];
+    // play a code, today's maze, ghosts
+    const char* options_rows[11];
     const char* language_choices[3];  // the system's, Japanese, English
     const char* off_on[2];
     const char* controls_heading;

@@ -35,7 +35,7 @@ const Texts english_texts = {
     "F1: Options",
     "Options",
     {"Language", "Window scale", "Full screen", "Fill the screen", "Music volume", "Effects volume", "Controls",
-     "Controls help", "Play a code", "Today's maze"},
+     "Controls help", "Play a code", "Today's maze", "Ghosts"},
     {"As the system", "日本語", "English"},
     {"Off", "On"},
     "Controls",

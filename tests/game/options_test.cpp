@@ -120,6 +120,10 @@ TEST_F(Options, RowsChangeWithinTheirEndsAndApplyAtOnce)
          [](const Settings& s, const fake::State& f) { return s.scale == 3 && f.window_scale == 3; }},
         {"up at the top stays on the language", {up, left},
          [](const Settings& s, const fake::State&) { return s.language == "en"; }},
+        {"ghosts off on the last row", {down, down, down, down, down, down, down, down, down, down, down, right},
+         [](const Settings& s, const fake::State&) { return s.ghosts == 0; }},
+        {"ghosts off and on again with confirm", {down, down, down, down, down, down, down, down, down, down, enter, enter},
+         [](const Settings& s, const fake::State&) { return s.ghosts == 1 && s.language == "auto"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +139,7 @@ TEST_F(Options, RowsChangeWithinTheirEndsAndApplyAtOnce)
         // The scale start-up chose (1 here) is no choice of the player's until changed.
         EXPECT_EQ(saved.scale, player_settings.scale == 1 ? 0 : player_settings.scale);
         EXPECT_EQ(saved.fill, player_settings.fill);
+        EXPECT_EQ(saved.ghosts, player_settings.ghosts);
         EXPECT_EQ(saved.options_seen, 1);
         TearDown();
     }
