@@ -134,6 +134,8 @@ std::string system_language();
 void set_bound_keys(const int (&keys)[bound_key_count]);
 // (share.h) Puts UTF-8 text on the clipboard: 0, or -1.
 int copy_to_clipboard(const char* text);
+// (share.h) The clipboard's text; "" when none or where it cannot be read.
+std::string paste_from_clipboard();
 // (share.h) Where a code's maze can be played by following a link, racing a run when its
 // text is not empty; "" where there is none.
 std::string maze_link(const char* code, const char* run);

@@ -4,11 +4,14 @@
 #include "core/maze_choice.h"
 #include "core/maze_code.h"
 #include "core/quit.h"
+#include "maze/run_replay.h"
 #include "platform/input.h"
+#include "platform/share.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "screens/parchment.h"
+#include "screens/race_refused.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
 
@@ -25,7 +28,45 @@ constexpr int slot_width = 24;
 
 int slot_x(int slot) { return first_x + slot * slot_width + (slot >= 3 ? slot_width : 0); }
 
-void draw_entry_frame(const std::string& code, int cursor, bool refused)
+// A shared run in a pasted text: the share line's last word, a link's run=, or a run text
+// alone; "" when there is none.
+std::string run_in(const std::string& pasted)
+{
+    std::string found;
+    std::size_t at = 0;
+    while (at < pasted.size()) {
+        const std::size_t start = pasted.find_first_not_of(" \t\r\n", at);
+        if (start == std::string::npos)
+            break;
+        const std::size_t end = std::min(pasted.find_first_of(" \t\r\n", start), pasted.size());
+        const std::string word = pasted.substr(start, end - start);
+        const std::size_t run = word.find("run=");
+        if (run != std::string::npos)
+            found = word.substr(run + 4, word.find('&', run) - (run + 4));
+        else if (word.rfind("r1", 0) == 0)
+            found = word;
+        at = end;
+    }
+    return found;
+}
+
+// The run a pasted text carries, checked: problem tells why it cannot be raced.
+MazeChoice pasted_race(const std::string& pasted, RunProblem& problem)
+{
+    RunRecording run;
+    const std::string text = run_in(pasted);
+    problem = read_run_text(text.empty() ? pasted : text, run);
+    std::uint32_t goal_frame = 0;
+    if (problem == RunProblem::fine)
+        problem = check_run(run, goal_frame);
+    if (problem != RunProblem::fine)
+        return MazeChoice{};
+    return MazeChoice{MazeKind::code, run.course, run.seed, "", run};
+}
+
+bool paste_asked(int key) { return key == key_v && (key_held(key_left_ctrl) || key_held(key_right_ctrl)); }
+
+void draw_entry_frame(const std::string& code, int cursor, const char* refused)
 {
     const Texts& texts = screen_texts();
     begin_parchment_page(texts.code_heading);
@@ -39,8 +80,9 @@ void draw_entry_frame(const std::string& code, int cursor, bool refused)
     draw_text(slot_x(3) - slot_width, code_y, "-", make_colour(0, 0, 0));
     draw_text(40, 300, texts.code_help[0], make_colour(0, 0, 0));
     draw_text(40, 328, texts.code_help[1], make_colour(0, 0, 0));
+    draw_text(40, 356, texts.code_help[2], make_colour(0, 0, 0));
     if (refused)
-        draw_text(40, 380, texts.code_refused, make_colour(200, 0, 0));
+        draw_text(40, 388, refused, make_colour(200, 0, 0));
     present_frame();
 }
 
@@ -79,13 +121,26 @@ MazeChoice enter_code()
     std::string code = maze_code_text(playing_maze.course < 0 ? 0 : playing_maze.course, playing_maze.seed);
     code.erase(3, 1);
     int cursor = 0;
-    bool refused = false;
+    const char* refused = nullptr;
     for (;;) {
         draw_entry_frame(code, cursor, refused);
         const int key = next_input();
         if (quit_requested)
             return MazeChoice{};
-        refused = false;
+        refused = nullptr;
+        if (paste_asked(key)) {
+            // A shared run is raced at once; one that cannot be is said, and kept nowhere.
+            RunProblem problem = RunProblem::fine;
+            const MazeChoice race = pasted_race(paste_from_clipboard(), problem);
+            if (problem == RunProblem::fine) {
+                play_sound(select_sound);
+                return race;
+            }
+            refused = run_problem_text(problem);
+            play_sound(cancel_sound);
+            take_typed_text();
+            continue;
+        }
         // The letters are what the keys typed, never where they sit: on a German keyboard
         // the key in the place of a US Y types Z.
         const bool letters = take_letters(code, cursor);
@@ -111,7 +166,7 @@ MazeChoice enter_code()
                 play_sound(select_sound);
                 return MazeChoice{MazeKind::code, course, seed, "", {}};
             }
-            refused = true;
+            refused = screen_texts().code_refused;
             play_sound(cancel_sound);
         }
     }

@@ -33,7 +33,7 @@ struct Texts {
     const char* pause_entries[3];  // resume, options, give up
     const char* code_label;        // before a maze's code, in the pause and on the clear
     const char* code_heading;      // the page where a code is typed
-    const char* code_help[2];      // how to type it, with keys and with a joypad
+    const char* code_help[3];      // how to type it, with keys and with a joypad; pasting a run
     const char* code_refused;      // when what was typed is no code
     const char* time_label;        // before the run's time on the clear
     const char* best_label;        // before a best time

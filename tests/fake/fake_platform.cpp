@@ -153,6 +153,7 @@ int copy_to_clipboard(const char* text)
     fake::the_state.clipboard = text ? text : "";
     return 0;
 }
+std::string paste_from_clipboard() { return fake::the_state.clipboard; }
 std::string maze_link(const char* code, const char* run)
 {
     const std::string& address = fake::the_state.page_address;

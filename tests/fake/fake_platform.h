@@ -92,7 +92,7 @@ struct State {
     std::string config_folder;  // "" : the player has none
     std::string text_language;  // as the game last told it
     std::vector<int> bound_keys;  // as the game last told them: up, down, ..., pause; empty before
-    std::string clipboard;        // what copy_to_clipboard put there
+    std::string clipboard;        // what copy_to_clipboard put there, and paste_from_clipboard gives
     std::string page_address;     // maze_link gives it with "?maze=CODE&run=TEXT"; "" gives no link
     std::string system_language;  // what system_language() gives: "" names none
     int next_handle = 0;

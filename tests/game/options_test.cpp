@@ -9,6 +9,7 @@
 #include "core/quit.h"
 #include "core/settings.h"
 #include "fake_platform.h"
+#include "maze_support.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "screens/key_names.h"
@@ -349,6 +350,54 @@ TEST_F(Options, CodesAndTheDaysMazeAreAskedFor)
         EXPECT_EQ(std::find(t.begin(), t.end(), "そのコードの迷路はありません") != t.end(), c.refused);
         TearDown();
     }
+}
+
+// Ctrl+V on the code page races the run a pasted share line, link or run text carries, at
+// once; one that cannot be raced is said there and nothing is asked for.
+TEST_F(Options, APastedRunIsRacedOrRefusedOnTheCodePage)
+{
+    set_random_source(nullptr, nullptr);
+    const std::string run = maze_test::solved_run_text(1, 555);
+    const std::string code = maze_code_text(1, 555);
+    const struct {
+        const char* name;
+        std::string clipboard;
+        bool raced;
+        const char* said;
+    } cases[] = {
+        {"a share line", "ORVANDEL 2026-12-18 Intermediate 1:02.3 " + code + " " + run, true, nullptr},
+        {"a link", "https://orvandel.example.org/?maze=" + code + "&run=" + run, true, nullptr},
+        {"a run alone", run + "\n", true, nullptr},
+        {"a run cut short", "ORVANDEL " + code + " " + run.substr(0, run.size() - 9), false,
+         "途中で切れた記録です。全部コピーを"},
+        {"nothing of ours", "hello", false, "プレイの記録ではありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fake::state().clipboard = c.clipboard;
+        // Control held from the start: nothing before the V minds it.
+        fake::state().held = {key_left_ctrl};
+        std::vector<Input> inputs(8, down);
+        inputs.push_back(enter);
+        inputs.push_back({key_v});
+        inputs.push_back({key_escape});
+        inputs.push_back({key_escape});
+        fake::state().inputs = inputs;
+        const MazeChoice asked = run_options_screen();
+        EXPECT_EQ(asked.kind, c.raced ? MazeKind::code : MazeKind::fresh);
+        EXPECT_EQ(asked.race.course, c.raced ? 1 : -1);
+        if (c.raced) {
+            EXPECT_EQ(asked.seed, 555u);
+            EXPECT_EQ(run_text(asked.race), run);
+        }
+        const std::vector<std::string> t = fake::texts();
+        if (c.said) {
+            EXPECT_NE(std::find(t.begin(), t.end(), c.said), t.end());
+        }
+        TearDown();
+    }
+    set_random_source(nullptr, nullptr);
 }
 
 // A key as a player types a letter with it: where it sits (a DirectInput scan code) and what

@@ -1,5 +1,18 @@
 // A result shared from the page (share.cpp): copied to the clipboard, or as a link.
 mergeInto(LibraryManager.library, {
+  // The browser hands its clipboard to a page only in the paste event that Ctrl+V makes,
+  // which comes before the game reads that key: the text is kept for it until then.
+  $pastedText: '',
+  $pastedText__postset: "addEventListener('paste', function (event) {" +
+                        "  pastedText = event.clipboardData ? event.clipboardData.getData('text') : '';" +
+                        "});",
+  page_pasted__deps: ['$pastedText', '$stringToNewUTF8'],
+  page_pasted: function () {
+    const text = pastedText;
+    pastedText = '';
+    return text ? stringToNewUTF8(text) : 0;
+  },
+
   // 0 when asked of the browser, -1 when it has no clipboard. The browser copies only
   // inside a player's gesture; the key that asked for the copy has just been pressed, so
   // the page is still allowed to.
