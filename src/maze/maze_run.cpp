@@ -192,7 +192,8 @@ int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bo
     }
     Replay ghost_replay;
     ghost_replay.run = ghost;
-    const Replay* shown_ghost = ghost ? &ghost_replay : nullptr;
+    // A run of another course's size could stand outside this grid.
+    const Replay* shown_ghost = ghost && ghost->course == course ? &ghost_replay : nullptr;
 
     const auto draw_frame = [&] { draw_walkers(grid, side, walker, shown_ghost); };
     for (std::int64_t frame = 0;; ++frame) {
@@ -200,8 +201,11 @@ int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bo
         // The frame with the walker on the goal stays up through the goal's pause.
         if (show_walker(grid, side, walker, shown_ghost))
             return reach_goal(clock, run_ms, hold_goal);
-        // The ghost takes its move of this frame as the player does, after the frame shows.
-        if (ghost && frame < longest_run_frames)
+        // The ghost takes its move of this frame as the player does, after the frame shows;
+        // its run ends as the player's does, with the frame that shows it on the goal.
+        if (shown_ghost && replay_at_goal(ghost_replay, grid, side))
+            shown_ghost = nullptr;
+        if (shown_ghost && frame < longest_run_frames)
             advance_replay(ghost_replay, grid, side, static_cast<std::uint32_t>(frame));
         pump_into_quit();
         if (pause_menu && !quit_requested && window_was_away() && pause_clocked(clock, pause_menu, draw_frame))

@@ -34,7 +34,8 @@ WalkerMove player_move(std::int64_t frame);
 // With a recording, the walker's moves are written into it as they are taken, and its course
 // set (-1 for a run too long for one); its seed and time are the caller's to fill in.
 // With a ghost, that recorded run of the same maze walks beside the player, frame for frame
-// from the first, stopped by the pause as the player's walker is.
+// from the first, stopped by the pause as the player's walker is, until the frame that shows
+// it on the goal, after which its run is over.
 using PauseMenu = bool (*)(const std::function<void()>& draw_behind);
 int run_maze(std::int32_t course, PauseMenu pause_menu = nullptr, std::int64_t* run_ms = nullptr,
              bool hold_goal = true, MoveSource next_move = player_move, RunRecording* recording = nullptr,

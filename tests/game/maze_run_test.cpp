@@ -661,7 +661,8 @@ TEST_F(MazeRun, TheGhostWalksItsRunsCellsSeeThroughUnderThePlayersWalker)
     ASSERT_EQ(this->run(), 0);
     ASSERT_EQ(cells.back(), (std::pair<int, int>{static_cast<int>(grid.find('G')) / 32, static_cast<int>(grid.find('G')) % 32}));
 
-    // The player stands at the start while the ghost walks, and a while after it arrived.
+    // The player stands at the start while the ghost walks, and a while after its run ended
+    // with the frame that showed it on the goal.
     SetUp();
     set_random_source(nullptr, nullptr);
     ghost = &run;
@@ -669,6 +670,7 @@ TEST_F(MazeRun, TheGhostWalksItsRunsCellsSeeThroughUnderThePlayersWalker)
     std::size_t checked = 0;
     inspect = [&](std::size_t n, const std::vector<fake::Call>& frame) {
         const auto [row, col] = cells[std::min(n, cells.size() - 1)];
+        const bool over = n >= cells.size();
         const int x = 228 + 24 * (col - 1);
         const int y = 228 + 24 * (row - 1);
         std::vector<std::size_t> faded;
@@ -679,7 +681,7 @@ TEST_F(MazeRun, TheGhostWalksItsRunsCellsSeeThroughUnderThePlayersWalker)
             if (frame[i].handle == wall_tile || frame[i].handle == goal_tile)
                 last_cell = i;
         }
-        if (x <= -24 || x >= 480 || y <= -24 || y >= 480) {
+        if (over || x <= -24 || x >= 480 || y <= -24 || y >= 480) {
             EXPECT_TRUE(faded.empty()) << "frame " << n;
             return;
         }
