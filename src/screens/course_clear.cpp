@@ -149,7 +149,8 @@ void draw_note(const ClearNote& note, bool copied)
     draw_text(note_x, 300, best.c_str(), make_colour(200, 200, 200));
     if (note.ghost_ms >= 0) {
         const std::string ghost = ghost_result(note.run_ms, note.ghost_ms);
-        draw_text(note_right - text_width(ghost.c_str()), 300, ghost.c_str(), make_colour(200, 200, 200));
+        // Beside the code, which is short whatever the language; the best's line may not be.
+        draw_text(note_right - text_width(ghost.c_str()), 324, ghost.c_str(), make_colour(200, 200, 200));
     }
     const std::string code = std::string(texts.code_label) + ": " + note.code;
     draw_text(note_x, 324, code.c_str(), make_colour(200, 200, 200));
