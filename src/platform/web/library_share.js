@@ -2,14 +2,14 @@
 mergeInto(LibraryManager.library, {
   // The browser hands its clipboard to a page only in the paste event that Ctrl+V makes,
   // which comes before the game reads that key: the text is kept for it until then.
-  $pastedText: '',
-  $pastedText__postset: "addEventListener('paste', function (event) {" +
-                        "  pastedText = event.clipboardData ? event.clipboardData.getData('text') : '';" +
-                        "});",
-  page_pasted__deps: ['$pastedText', '$stringToNewUTF8'],
+  $pasted: { text: '' },
+  $pasted__postset: "addEventListener('paste', function (event) {" +
+                    "  pasted.text = event.clipboardData ? event.clipboardData.getData('text') : '';" +
+                    "});",
+  page_pasted__deps: ['$pasted', '$stringToNewUTF8'],
   page_pasted: function () {
-    const text = pastedText;
-    pastedText = '';
+    const text = pasted.text;
+    pasted.text = '';
     return text ? stringToNewUTF8(text) : 0;
   },
 
