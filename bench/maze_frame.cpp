@@ -1,7 +1,8 @@
 // One maze frame as the maze view draws it: 400 floor tiles, 441 cells (walls and floor
 // cut from one sheet), the goal and the walker, then the present, in a window at 1x, 2x
 // and 3x; the walker moving (every frame a new one) or standing (every frame the same,
-// which the present need not show again). The same work straight through SDL beside it is the bare figure the platform is
+// which the present need not show again), with a see-through ghost walker under it or
+// without. The same work straight through SDL beside it is the bare figure the platform is
 // held to; its scaled variants draw every tile scaled (a logical size) instead of drawing
 // at 1x and scaling the finished screen once.
 #include "bench_support.h"
@@ -41,6 +42,7 @@ void BM_MazeFrame(benchmark::State& state)
     set_screen_mode(480, 480, 32, 60);
     const int scale = static_cast<int>(state.range(0));
     const bool moving = state.range(1) != 0;
+    const bool ghost = state.range(2) != 0;
     set_window_scale(scale);
     if (initialise_platform() != 0) {
         state.SkipWithError("no display");
@@ -60,6 +62,8 @@ void BM_MazeFrame(benchmark::State& state)
             for (int col = 0; col < 21; ++col)
                 draw_picture(col * tile - 12, row * tile - 12, (row * col) % 3 ? cuts.wall : cuts.floor, 1);
         draw_picture(324, 324, cuts.goal, 1);
+        if (ghost)
+            draw_picture_faded(moving && frame % 2 ? 180 : 204, 228, cuts.walker, 128);
         draw_picture(moving && ++frame % 2 ? 252 : 228, 228, cuts.walker, 1);
         present_frame();
     }
@@ -67,12 +71,15 @@ void BM_MazeFrame(benchmark::State& state)
     shutdown_platform();
 }
 BENCHMARK(BM_MazeFrame)
-    ->ArgNames({"scale", "moving"})
-    ->Args({1, 1})
-    ->Args({2, 1})
-    ->Args({3, 1})
-    ->Args({1, 0})
-    ->Args({3, 0})
+    ->ArgNames({"scale", "moving", "ghost"})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
+    ->Args({2, 1, 0})
+    ->Args({3, 1, 0})
+    ->Args({3, 1, 1})
+    ->Args({1, 0, 0})
+    ->Args({1, 0, 1})
+    ->Args({3, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->MinTime(3.0);
