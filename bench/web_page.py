@@ -9,7 +9,10 @@ Then the first load again under a slow network and processor, in a fresh browser
 cache, no service worker): the time to the title's first frame and the bytes fetched
 before it, for each profile named (slow and 4g unless --profiles names others, "" none).
 
-/usr/bin/python3 bench/web_page.py [dist/web] [seconds] [--profiles slow,4g] [--viewport 1920x937]
+With --race TEXT, the walking maze again with that run's ghost drawn beside the walker
+(the page opened at ?run=TEXT, which goes straight into the run's maze).
+
+/usr/bin/python3 bench/web_page.py [dist/web] [seconds] [--profiles slow,4g] [--viewport 1920x937] [--race TEXT]
 Goals: at most 1.2 MB, 1 s, at least 58 fps walking; a standing maze at most 12 % of one core,
 walking 18 %, a waiting menu 5 %.
 """
@@ -204,6 +207,7 @@ def main():
     arguments.add_argument("--profiles", default="slow,4g", help="slow, 4g, comma separated; '' for none")
     arguments.add_argument("--viewport", help="the page's size, WIDTHxHEIGHT (a laptop's browser: 1920x937); "
                                               "else the test browser's own window")
+    arguments.add_argument("--race", help="a run text: the walking maze measured again with its ghost beside")
     options = arguments.parse_args()
     web_dir = os.path.abspath(options.web_dir)
     seconds = options.seconds
@@ -280,6 +284,13 @@ def main():
         fps, changed, cpu = measure(page, root, seconds, lambda: page.press(next(moves), hold=0.3, settle=0))
         print(f"maze, walking: {fps:.1f} frames/s  goal >= 58 ({changed:.1f} changed); "
               f"browser {cpu:.1f} % of a core  goal <= 18 %")
+        if options.race:
+            page.open(f"{server.url}?run={options.race}")
+            time.sleep(8)
+            measure(page, root, 5)
+            fps, changed, cpu = measure(page, root, seconds, lambda: page.press(next(moves), hold=0.3, settle=0))
+            print(f"maze with a ghost, walking: {fps:.1f} frames/s  goal >= 58 ({changed:.1f} changed); "
+                  f"browser {cpu:.1f} % of a core  goal <= 18 %")
     finally:
         browser.close()
     try:
