@@ -4,6 +4,7 @@ and in the page; beaten, the clear says so. On Linux also: a code's maze played 
 kept best run as the ghost, which a slow start loses to; a text that is no run is refused on a
 page before the title and on stderr, in either language."""
 import hashlib
+import os
 import time
 
 from harness import TITLE_BOXES, Game, highlighted, log, main
@@ -30,6 +31,16 @@ def ghost_frame(game, pictures):
 def congratulated(game, pictures):
     return wait_for(game, "the congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body,
                     timeout=5)
+
+
+def kept_runs(folder):
+    """The run texts of best_runs.txt, unscrambled: each character shifted by its key entry,
+    a filler byte after each."""
+    key = "8R268OIJACD3BN526SV9T3O7C6IUL0SBME2JV9NESP6NBLOHGOKE3CJNSZ9SNOO1"
+    with open(os.path.join(folder, "best_runs.txt"), "rb") as f:
+        raw = f.read()
+    text = "".join(chr(b - (ord(key[j % 64]) - ord("0"))) for j, b in enumerate(raw[0::2]))
+    return text.split()
 
 
 def ghost_line_pixels(shot):
@@ -65,6 +76,9 @@ def test(desktop, game_dir):
     congratulated(first, pictures)
     assert ghost_line_pixels(still_screenshot(first)) == 0, "no ghost the first time"
     first.kill()
+    runs = kept_runs(desktop.records(first))
+    assert len(runs) == 1 and runs[0].startswith("r1439RSB"), runs
+    log(f"the first clear's run is kept: {len(runs[0])} characters for a run tapped step by step")
     again = Game(desktop, game_dir, work=first.work, args=("--language", "en", "--maze", "439-RSB"))
     again.wait_for_window()
     wait_for(again, "the code's maze again", lambda shot: shows_walker(shot, pictures), timeout=15)
