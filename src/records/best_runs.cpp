@@ -4,17 +4,14 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
 namespace {
 
-// The characters of the file looked at: twice what a write keeps, for the filler bytes,
-// and a little more, so that a longer file is told apart and not written over.
-constexpr std::size_t runs_read_limit = 2 * (best_runs_bytes + 2 * kept_runs) + 2;
+// The characters a file of ours holds at the most: the texts and the line ends a write keeps,
+// and each course's fastest beyond them.
+constexpr std::size_t runs_kept_chars = best_runs_bytes + 2 * kept_runs;
 
 bool same_maze(const RunRecording& a, const RunRecording& b) { return a.course == b.course && a.seed == b.seed; }
 
@@ -38,17 +35,9 @@ std::vector<RunRecording> parse(const char* text)
     return runs;
 }
 
-std::unique_ptr<char[]> read_runs_text(const std::string& path, int* error, bool& too_long)
-{
-    std::unique_ptr<char[]> text = read_scrambled_text(path.c_str(), error, runs_read_limit);
-    too_long = text && std::strlen(text.get()) > runs_read_limit / 2 - 1;
-    return text;
-}
-
 std::vector<RunRecording> read_runs()
 {
-    bool too_long = false;
-    const std::unique_ptr<char[]> text = read_runs_text(file_path(best_runs_file), nullptr, too_long);
+    const std::unique_ptr<char[]> text = read_kept_lines(file_path(best_runs_file).c_str(), runs_kept_chars, "run");
     return text ? parse(text.get()) : std::vector<RunRecording>{};
 }
 
@@ -91,12 +80,6 @@ std::string text_of(const std::vector<RunRecording>& runs)
     return text;
 }
 
-void say_not_kept(const std::string& path, const char* what, int error)
-{
-    std::fprintf(stderr, "orvandel: the run was not kept: %s %s: %s\n", path.c_str(), what,
-                 file_error_text(error).c_str());
-}
-
 }
 
 bool read_best_run(std::int32_t course, std::uint32_t seed, RunRecording& run)
@@ -136,18 +119,10 @@ WriteResult keep_run(const RunRecording& run, bool& kept)
     const std::string path = file_path(best_runs_file);
     make_folder(record_folder);
     int error = 0;
-    bool too_long = false;
-    const std::unique_ptr<char[]> text = read_runs_text(path, &error, too_long);
-    // A file that is there but cannot be read whole holds runs we do not know: writing over
-    // it would lose them.
-    if (error && error != ENOENT) {
-        say_not_kept(path, "cannot be read", error);
+    bool refused = false;
+    const std::unique_ptr<char[]> text = read_kept_lines(path.c_str(), runs_kept_chars, "run", &refused);
+    if (refused)
         return write_failed;
-    }
-    if (too_long) {
-        say_not_kept(path, "is longer than the game reads", EFBIG);
-        return write_failed;
-    }
     std::vector<RunRecording> runs = text ? parse(text.get()) : std::vector<RunRecording>{};
     const auto found = std::find_if(runs.begin(), runs.end(), [&](const RunRecording& r) { return same_maze(r, run); });
     const bool new_best = found == runs.end() || faster(run, *found);
@@ -160,6 +135,6 @@ WriteResult keep_run(const RunRecording& run, bool& kept)
         kept = new_best;
         return write_done;
     }
-    say_not_kept(path, "cannot be written", error);
+    say_not_kept("run", path.c_str(), "cannot be written", error);
     return write_failed;
 }

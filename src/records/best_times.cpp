@@ -5,10 +5,8 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,10 +22,10 @@ constexpr std::int64_t longest_time_ms = 999999999999;
 constexpr std::size_t kept_dates = 7;
 // The codes whose lines are kept, the last played first.
 constexpr std::size_t kept_codes = 40;
-// The bytes of the file that are read. What the game writes stays far below it (the lines
-// kept above are some 3.5 KB scrambled); a longer file is no file of ours and is not
-// written over, since what lies past the bound would be lost.
-constexpr std::size_t times_read_limit = 65536;
+// The characters of the file that are read. What the game writes stays far below it (the
+// lines kept above are some 1.8 KB); a longer file is no file of ours and is not written
+// over, since what lies past the bound would be lost.
+constexpr std::size_t times_kept_chars = 32768;
 
 // Everything the file holds that reads as a time, the best of each kind.
 struct Times {
@@ -176,25 +174,10 @@ std::string text_of(const Times& times, const std::string& today, const std::str
     return text;
 }
 
-// The file's text, read up to a little past the bound so that a longer file is told apart.
-std::unique_ptr<char[]> read_times_text(const std::string& path, int* error, bool& too_long)
-{
-    std::unique_ptr<char[]> text = read_scrambled_text(path.c_str(), error, times_read_limit + 2);
-    too_long = text && std::strlen(text.get()) > times_read_limit / 2;
-    return text;
-}
-
 Times read_times()
 {
-    bool too_long = false;
-    const std::unique_ptr<char[]> text = read_times_text(file_path(best_times_file), nullptr, too_long);
+    const std::unique_ptr<char[]> text = read_kept_lines(file_path(best_times_file).c_str(), times_kept_chars, "time");
     return text ? parse(text.get()) : Times{};
-}
-
-void say_not_kept(const std::string& path, const char* what, int error)
-{
-    std::fprintf(stderr, "orvandel: the time was not kept: %s %s: %s\n", path.c_str(), what,
-                 file_error_text(error).c_str());
 }
 
 bool is_course(std::int32_t course) { return course >= 0 && course < course_count; }
@@ -252,18 +235,10 @@ WriteResult record_time(const MazeChoice& maze, std::int64_t ms, const std::stri
     make_folder(record_folder);
 
     int error = 0;
-    bool too_long = false;
-    const std::unique_ptr<char[]> text = read_times_text(path, &error, too_long);
-    // A file that is there but cannot be read whole holds times we do not know: writing
-    // over it would lose them.
-    if (error && error != ENOENT) {
-        say_not_kept(path, "cannot be read", error);
+    bool refused = false;
+    const std::unique_ptr<char[]> text = read_kept_lines(path.c_str(), times_kept_chars, "time", &refused);
+    if (refused)
         return write_failed;
-    }
-    if (too_long) {
-        say_not_kept(path, "is longer than the game reads", EFBIG);
-        return write_failed;
-    }
     Times times = text ? parse(text.get()) : Times{};
     const bool code_was_last = coded && !times.code_ms.empty() && times.code_ms.back().first == code;
     std::int64_t& best = daily   ? times.daily_ms.emplace(std::make_pair(maze.date, maze.course), -1).first->second
@@ -290,6 +265,6 @@ WriteResult record_time(const MazeChoice& maze, std::int64_t ms, const std::stri
     if (write_scrambled_text(path.c_str(), text_of(times, known_today, daily ? maze.date : "").c_str(), &error) ==
         write_done)
         return write_done;
-    say_not_kept(path, "cannot be written", error);
+    say_not_kept("time", path.c_str(), "cannot be written", error);
     return write_failed;
 }

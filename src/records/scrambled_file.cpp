@@ -130,3 +130,25 @@ std::size_t count_file_chars(const char* path, int* error, std::size_t limit)
     std::fclose(file);
     return count + 1;
 }
+
+std::unique_ptr<char[]> read_kept_lines(const char* path, std::size_t kept_chars, const char* what, bool* refused)
+{
+    int error = 0;
+    std::unique_ptr<char[]> text = read_scrambled_text(path, &error, 2 * kept_chars + 2);
+    if (refused) {
+        *refused = false;
+        if (error && error != ENOENT) {
+            say_not_kept(what, path, "cannot be read", error);
+            *refused = true;
+        } else if (text && std::strlen(text.get()) > kept_chars) {
+            say_not_kept(what, path, "is longer than the game reads", EFBIG);
+            *refused = true;
+        }
+    }
+    return text;
+}
+
+void say_not_kept(const char* what, const char* path, const char* why, int error)
+{
+    std::fprintf(stderr, "orvandel: the %s was not kept: %s %s: %s\n", what, path, why, file_error_text(error).c_str());
+}

@@ -37,6 +37,17 @@ std::unique_ptr<char[]> read_scrambled_text(const char* path, int* error = nullp
                                             std::size_t limit = record_read_limit);
 // Every character of the file (at most limit) and a NUL after them, or nullptr.
 std::unique_ptr<char[]> read_whole_file(const char* path, int* error = nullptr, std::size_t limit = record_read_limit);
+// A file of lines the game rewrites whole (best times, best runs), holding at most
+// kept_chars characters as the game writes it; what a display reads is the same text.
+// The decoded text, read a little past that bound so that a longer file is told apart:
+// nullptr for a missing file. *refused (when given) is set for a file that is there but
+// cannot be read whole or is longer than the bound: writing over it would lose what it
+// holds. Why is then said on stderr, as "the <what> was not kept".
+std::unique_ptr<char[]> read_kept_lines(const char* path, std::size_t kept_chars, const char* what,
+                                        bool* refused = nullptr);
+// Says on stderr that the <what> was not kept, with why (as "cannot be written") and the
+// error.
+void say_not_kept(const char* what, const char* path, const char* why, int error);
 // The file's character count (at most limit) plus one for the NUL; 0, and one BEL on
 // standard output, when it cannot be opened.
 std::size_t count_file_chars(const char* path, int* error = nullptr, std::size_t limit = record_read_limit);
