@@ -73,8 +73,10 @@ endforeach()
 # Those of them that draw words in the game's face: their characters are cut into it.
 set(PAGE_TEXTS ${WEB_SRC}/page/index.html ${WEB_SRC}/page/texts.js ${WEB_SRC}/page/touch.js)
 set(FONT ${STAGE}/fonts/orvandel_gothic.ttf)
-set(FONT_LICENCE ${STAGE}/fonts/LICENSE.txt)
-set(FONT_NOTE ${STAGE}/fonts/README.txt)
+# The face's licence and note ship beside the page's files, not in its data: the title
+# does not wait for them.
+set(FONT_LICENCE ${WEB_DIR}/fonts/LICENSE.txt)
+set(FONT_NOTE ${WEB_DIR}/fonts/README.txt)
 add_custom_command(OUTPUT ${FONT}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
   COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${ORVANDEL_FONT} ${FONT}
@@ -82,7 +84,7 @@ add_custom_command(OUTPUT ${FONT}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${PAGE_TEXTS} ${TEXT_SOURCES}
   COMMENT "Cutting the face down to the game's characters" VERBATIM)
 add_custom_command(OUTPUT ${FONT_LICENCE} ${FONT_NOTE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
   COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/font_licence.py ${ORVANDEL_FONT_COPYRIGHT} ${FONT_LICENCE}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/web/font_note.txt ${FONT_NOTE}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_licence.py ${CMAKE_SOURCE_DIR}/tools/web/font_note.txt
@@ -114,7 +116,7 @@ add_custom_command(OUTPUT ${MUSIC}
   DEPENDS ${ORVANDEL_WEB_ASSETS}/sounds/music/loop_16.wav
   COMMENT "Encoding the music for the page" VERBATIM)
 # The stage holds the title's files alone, whatever an older build left there.
-file(REMOVE_RECURSE ${STAGE}/graphics ${STAGE}/sounds)
+file(REMOVE_RECURSE ${STAGE}/graphics ${STAGE}/sounds ${STAGE}/fonts/LICENSE.txt ${STAGE}/fonts/README.txt)
 set(STAGED_COPIES)
 # Each file of the desktop build's game folder, copied to the same path under folder.
 function(copy_game_files folder)
@@ -199,8 +201,6 @@ function(port_game target)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/icons
     COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/page_icons/orvandel_192.png
       ${ORVANDEL_WEB_ASSETS}/page_icons/orvandel_512.png ${WEB_DIR}/icons
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
-    COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LICENCE} ${FONT_NOTE} ${WEB_DIR}/fonts
     # Afresh, so that a library left out since the last build leaves its licence too.
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DIR}/licenses
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/licenses
