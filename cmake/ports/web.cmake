@@ -56,8 +56,8 @@ target_link_libraries(orvandel_sdl_libraries INTERFACE
   ${ORVANDEL_WEB_DEPS}/lib/libSDL2_image.a
   ${ORVANDEL_WEB_DEPS}/lib/libSDL2.a)
 
-# What the game reads, at the paths it names: pictures, the effects, the music as OGG,
-# the cut face with its licence.
+# What the game reads, at the paths it names: pictures, the effects and the music as Ogg,
+# the cut face.
 file(GLOB_RECURSE TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
 # The page's scripts, by job, in the order index.html loads them; hooks.js names every hook
 # between the page and the game.
@@ -92,9 +92,10 @@ add_custom_command(OUTPUT ${FONT_LICENCE} ${FONT_NOTE}
 # Before the title only what it shows and plays, the options it opens included, and the
 # face: in orvandel.data. The rest is fetched once the game runs, as files of the page
 # (library_later_files.js), and a screen that needs them waits for them.
-set(TITLE_FILES graphics/system/title.bmp graphics/system/4446909.jpg graphics/system/window_ch.png
-  graphics/icon/my0031.png sounds/sound_effect/cursor.wav sounds/sound_effect/select.wav
-  sounds/sound_effect/cancel.wav)
+set(TITLE_PICTURES graphics/system/title.bmp graphics/system/4446909.jpg graphics/system/window_ch.png
+  graphics/icon/my0031.png)
+set(TITLE_EFFECTS sounds/sound_effect/cursor.wav sounds/sound_effect/select.wav sounds/sound_effect/cancel.wav)
+set(TITLE_FILES ${TITLE_PICTURES} ${TITLE_EFFECTS})
 set(LATER_COPIES graphics/system/4030539.jpg graphics/system/2894123.jpg graphics/icon/castle01_c.png
   graphics/icon/akich_b.png)
 set(LATER_FILES ${LATER_COPIES} sounds/music/loop_16.ogg)
@@ -130,7 +131,18 @@ function(copy_game_files folder)
   endforeach()
   set(STAGED_COPIES ${STAGED_COPIES} PARENT_SCOPE)
 endfunction()
-copy_game_files(${STAGE} ${TITLE_FILES})
+copy_game_files(${STAGE} ${TITLE_PICTURES})
+# The effects as Ogg, which the page plays for a .wav the game names (sound.cpp): 13 KB
+# where the WAVs sent 49 KB compressed. At -q 3 their peaks and spectra stay the WAVs'.
+foreach(effect ${TITLE_EFFECTS})
+  string(REGEX REPLACE "\\.wav$" ".ogg" ogg ${effect})
+  get_filename_component(into ${STAGE}/${ogg} DIRECTORY)
+  list(APPEND STAGED_COPIES ${STAGE}/${ogg})
+  add_custom_command(OUTPUT ${STAGE}/${ogg}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${into}
+    COMMAND ${OGGENC} --quiet --serial 1 -q 3 -o ${STAGE}/${ogg} ${ORVANDEL_WEB_ASSETS}/${effect}
+    DEPENDS ${ORVANDEL_WEB_ASSETS}/${effect} VERBATIM)
+endforeach()
 copy_game_files(${WEB_DIR} ${LATER_COPIES})
 # The page's scripts and its offline copy name the later files.
 list(JOIN LATER_FILES "', '" LATER_FILES_QUOTED)

@@ -53,36 +53,6 @@ float gain(int level) { return (level < 0 ? 0 : level > 10 ? 10 : level) / 10.0f
 
 bool music_held() { return held_by_game || held_by_window; }
 
-// The effect's samples as floats, interleaved; false for a format we do not play.
-bool float_samples(const SDL_AudioSpec& spec, const Uint8* data, Uint32 size, std::vector<float>& out)
-{
-    switch (spec.format) {
-    case AUDIO_U8:
-        for (Uint32 i = 0; i < size; ++i)
-            out.push_back((data[i] - 128) / 128.0f);
-        return true;
-    case AUDIO_S16LSB:
-        for (Uint32 i = 0; i + 1 < size; i += 2)
-            out.push_back(static_cast<Sint16>(data[i] | data[i + 1] << 8) / 32768.0f);
-        return true;
-    case AUDIO_S32LSB:
-        for (Uint32 i = 0; i + 3 < size; i += 4)
-            out.push_back(static_cast<Sint32>(static_cast<Uint32>(data[i]) | data[i + 1] << 8 | data[i + 2] << 16 |
-                                              static_cast<Uint32>(data[i + 3]) << 24) /
-                          2147483648.0f);
-        return true;
-    case AUDIO_F32LSB:
-        for (Uint32 i = 0; i + 3 < size; i += 4) {
-            float f;
-            SDL_memcpy(&f, data + i, 4);
-            out.push_back(f);
-        }
-        return true;
-    default:
-        return false;
-    }
-}
-
 }
 
 void open_sound(bool)
@@ -107,22 +77,23 @@ int load_sound(const char* path)
 {
     if (!audio_open)
         return -1;
+    // The page ships its effects as Ogg, as it does the music (web.cmake): a sixth of the
+    // bytes fetched before the title. Decoded here, as short as they are, so each is ready
+    // to play the moment it is loaded, in every browser.
     std::string bytes;
-    if (!read_regular_file(asset_path(path).c_str(), sound_file_limit, bytes))
+    if (!read_regular_file(asset_path(music_file(path).c_str()).c_str(), sound_file_limit, bytes))
         return -1;
-    SDL_AudioSpec spec;
-    Uint8* data = nullptr;
-    Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &data, &size))
+    int channels = 0;
+    int rate = 0;
+    short* decoded = nullptr;
+    const int frames = decode_vorbis(bytes, channels, rate, decoded);
+    if (frames == 0)
         return -1;
-    std::vector<float> samples;
-    const bool known = float_samples(spec, data, size, samples);
-    SDL_FreeWAV(data);
-    const int channels = spec.channels;
-    if (!known || channels < 1 || samples.size() < static_cast<std::size_t>(channels))
-        return -1;
-    const int frames = static_cast<int>(samples.size() / channels);
-    const int sound = page_add_sound(samples.data(), frames, channels, spec.freq);
+    std::vector<float> samples(static_cast<std::size_t>(frames) * channels);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = decoded[i] / 32768.0f;
+    std::free(decoded);
+    const int sound = page_add_sound(samples.data(), frames, channels, rate);
     next_voice.push_back(0);
     return sound;
 }
