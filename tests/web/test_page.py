@@ -32,7 +32,8 @@ return Module.sound.buffers.map(b => {
   return [b.length, b.sampleRate, b.numberOfChannels, peak, Math.sqrt(sum / d.length)];
 });
 """
-# The menu's effects in the order the game loads them; the page ships them compressed.
+# The menu's effects in the order the keys above first play them (Down, Return, Escape);
+# the page ships them compressed and decodes each when it is first played.
 EFFECT_FILES = ("cursor.wav", "select.wav", "cancel.wav")
 # The music's loudness as the page plays it (root mean square over a tenth of a second,
 # after its volume), and its loop's length in seconds; -1 before the page has sound.
@@ -158,14 +159,6 @@ def test(server, browser, game_dir):
     assert title_on(1)(page.screenshot()), "Down moves the highlight to the journey entry"
     page.wait("sound to start", lambda: page.script(AUDIO_STATE) == "running", 5)
     step("Down moved the highlight; the first key started the sound")
-    effects = page.script(EFFECTS)
-    assert len(effects) == len(EFFECT_FILES), f"{len(effects)} effects ready to play, not {len(EFFECT_FILES)}"
-    for name, (frames, rate, channels, peak, loudness) in zip(EFFECT_FILES, effects):
-        want = recorded_effect(os.path.join(game_dir, "sounds", "sound_effect", name))
-        assert (frames, rate, channels) == want[:3], f"{name} plays {frames} frames at {rate} Hz in {channels}, not {want[:3]}"
-        assert abs(peak - want[3]) <= 0.1 * want[3] and abs(loudness - want[4]) <= 0.1 * want[4], \
-            f"{name} peaks at {peak:.3f}, {loudness:.3f} loud, where the desktop's does at {want[3]:.3f}, {want[4]:.3f}"
-    step("the effects are ready, as long and as loud as the desktop's")
     page.press("Up")
     assert title_on(0)(page.screenshot()), "Up moves it back"
 
@@ -178,6 +171,14 @@ def test(server, browser, game_dir):
     page.press("Escape", settle=0)
     wait_for(page, "title after records", title_on(2))
     step("Return opened the records, Escape went back")
+    effects = page.script(EFFECTS)
+    assert len(effects) == len(EFFECT_FILES), f"{len(effects)} effects played, not {len(EFFECT_FILES)}"
+    for name, (frames, rate, channels, peak, loudness) in zip(EFFECT_FILES, effects):
+        want = recorded_effect(os.path.join(game_dir, "sounds", "sound_effect", name))
+        assert (frames, rate, channels) == want[:3], f"{name} plays {frames} frames at {rate} Hz in {channels}, not {want[:3]}"
+        assert abs(peak - want[3]) <= 0.1 * want[3] and abs(loudness - want[4]) <= 0.1 * want[4], \
+            f"{name} peaks at {peak:.3f}, {loudness:.3f} loud, where the desktop's does at {want[3]:.3f}, {want[4]:.3f}"
+    step("the effects played are as long and as loud as the desktop's")
 
     page.press("Up")
     page.press("Return", settle=0)

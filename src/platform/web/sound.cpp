@@ -6,11 +6,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The page plays through the browser's own Web Audio: the music is decoded by the browser
 // and every voice is mixed on its audio thread, so nothing of the sound runs in the game's
-// frames. The rules are the desktop's: three voices per effect, each cut off by the next;
+// frames but an effect's decoding when it is first played. The rules are the desktop's: three voices per effect, each cut off by the next;
 // the music read whole and looped; the same volumes and holds.
 
 // The Web Audio side, in library_sound.js.
@@ -40,8 +41,15 @@ void page_set_volume(int music, float level);
 namespace {
 
 bool audio_open = false;
-// The voice each loaded effect plays on next, one entry per effect.
-std::vector<int> next_voice;
+// A loaded effect: its Ogg file until it is first played, then the page's number for it.
+// Decoding all three took a 4x slowed processor about 100 ms before the title's first
+// frame; the first play decodes one in a few milliseconds.
+struct Effect {
+    std::string file;
+    int page_number = -1;
+    int next_voice = 0;  // the voice it plays on next
+};
+std::vector<Effect> effects;
 bool held_by_game = false;
 bool held_by_window = false;
 int music_level = 10;
@@ -70,7 +78,7 @@ void release_sound()
     if (audio_open)
         page_close_audio();
     audio_open = false;
-    next_voice.clear();
+    effects.clear();
 }
 
 int load_sound(const char* path)
@@ -78,32 +86,41 @@ int load_sound(const char* path)
     if (!audio_open)
         return -1;
     // The page ships its effects as Ogg, as it does the music (web.cmake): a sixth of the
-    // bytes fetched before the title. Decoded here, as short as they are, so each is ready
-    // to play the moment it is loaded, in every browser.
-    std::string bytes;
-    if (!read_regular_file(asset_path(music_file(path).c_str()).c_str(), sound_file_limit, bytes))
+    // bytes fetched before the title. Each is decoded here when first played, so that
+    // every browser plays them.
+    Effect effect;
+    if (!read_regular_file(asset_path(music_file(path).c_str()).c_str(), sound_file_limit, effect.file) ||
+        effect.file.compare(0, 4, "OggS") != 0)
         return -1;
-    int channels = 0;
-    int rate = 0;
-    short* decoded = nullptr;
-    const int frames = decode_vorbis(bytes, channels, rate, decoded);
-    if (frames == 0)
-        return -1;
-    std::vector<float> samples(static_cast<std::size_t>(frames) * channels);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = decoded[i] / 32768.0f;
-    std::free(decoded);
-    const int sound = page_add_sound(samples.data(), frames, channels, rate);
-    next_voice.push_back(0);
-    return sound;
+    effects.push_back(std::move(effect));
+    return static_cast<int>(effects.size()) - 1;
 }
 
 void play_sound(int sound)
 {
-    if (!audio_open || sound < 0 || static_cast<std::size_t>(sound) >= next_voice.size())
+    if (!audio_open || sound < 0 || static_cast<std::size_t>(sound) >= effects.size())
         return;
-    page_play_voice(sound, next_voice[sound]);
-    next_voice[sound] = (next_voice[sound] + 1) % voices;
+    Effect& effect = effects[sound];
+    if (!effect.file.empty()) {
+        int channels = 0;
+        int rate = 0;
+        short* decoded = nullptr;
+        const int frames = decode_vorbis(effect.file, channels, rate, decoded);
+        // One that does not decode stays silent, and is not tried again.
+        effect.file.clear();
+        effect.file.shrink_to_fit();
+        if (frames == 0)
+            return;
+        std::vector<float> samples(static_cast<std::size_t>(frames) * channels);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = decoded[i] / 32768.0f;
+        std::free(decoded);
+        effect.page_number = page_add_sound(samples.data(), frames, channels, rate);
+    }
+    if (effect.page_number < 0)
+        return;
+    page_play_voice(effect.page_number, effect.next_voice);
+    effect.next_voice = (effect.next_voice + 1) % voices;
 }
 
 int play_music(const char* path)
