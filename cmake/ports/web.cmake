@@ -90,7 +90,7 @@ add_custom_command(OUTPUT ${FONT_LICENCE} ${FONT_NOTE}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_licence.py ${CMAKE_SOURCE_DIR}/tools/web/font_note.txt
   VERBATIM)
 # Before the title only what it shows and plays, the options it opens included, and the
-# face: in orvandel.data. The rest is fetched once the game runs, as files of the page
+# face: in orvandel.data. The rest is fetched once the title is up, as files of the page
 # (library_later_files.js), and a screen that needs them waits for them.
 set(TITLE_PICTURES graphics/system/title.bmp graphics/system/4446909.jpg graphics/system/window_ch.png
   graphics/icon/my0031.png)
