@@ -56,8 +56,8 @@ target_link_libraries(orvandel_sdl_libraries INTERFACE
   ${ORVANDEL_WEB_DEPS}/lib/libSDL2_image.a
   ${ORVANDEL_WEB_DEPS}/lib/libSDL2.a)
 
-# What the game reads, at the paths it names: pictures, the effects, the music as OGG,
-# the cut face with its licence.
+# What the game reads, at the paths it names: pictures, the effects and the music as Ogg,
+# the cut face.
 file(GLOB_RECURSE TEXT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
 # The page's scripts, by job, in the order index.html loads them; hooks.js names every hook
 # between the page and the game.
@@ -73,8 +73,10 @@ endforeach()
 # Those of them that draw words in the game's face: their characters are cut into it.
 set(PAGE_TEXTS ${WEB_SRC}/page/index.html ${WEB_SRC}/page/texts.js ${WEB_SRC}/page/touch.js)
 set(FONT ${STAGE}/fonts/orvandel_gothic.ttf)
-set(FONT_LICENCE ${STAGE}/fonts/LICENSE.txt)
-set(FONT_NOTE ${STAGE}/fonts/README.txt)
+# The face's licence and note ship beside the page's files, not in its data: the title
+# does not wait for them.
+set(FONT_LICENCE ${WEB_DIR}/fonts/LICENSE.txt)
+set(FONT_NOTE ${WEB_DIR}/fonts/README.txt)
 add_custom_command(OUTPUT ${FONT}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
   COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${ORVANDEL_FONT} ${FONT}
@@ -82,17 +84,18 @@ add_custom_command(OUTPUT ${FONT}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/cut_font.py ${PAGE_TEXTS} ${TEXT_SOURCES}
   COMMENT "Cutting the face down to the game's characters" VERBATIM)
 add_custom_command(OUTPUT ${FONT_LICENCE} ${FONT_NOTE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${STAGE}/fonts
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
   COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/font_licence.py ${ORVANDEL_FONT_COPYRIGHT} ${FONT_LICENCE}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/web/font_note.txt ${FONT_NOTE}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_licence.py ${CMAKE_SOURCE_DIR}/tools/web/font_note.txt
   VERBATIM)
 # Before the title only what it shows and plays, the options it opens included, and the
-# face: in orvandel.data. The rest is fetched once the game runs, as files of the page
+# face: in orvandel.data. The rest is fetched once the title is up, as files of the page
 # (library_later_files.js), and a screen that needs them waits for them.
-set(TITLE_FILES graphics/system/title.bmp graphics/system/4446909.jpg graphics/system/window_ch.png
-  graphics/icon/my0031.png sounds/sound_effect/cursor.wav sounds/sound_effect/select.wav
-  sounds/sound_effect/cancel.wav)
+set(TITLE_PICTURES graphics/system/title.bmp graphics/system/4446909.jpg graphics/system/window_ch.png
+  graphics/icon/my0031.png)
+set(TITLE_EFFECTS sounds/sound_effect/cursor.wav sounds/sound_effect/select.wav sounds/sound_effect/cancel.wav)
+set(TITLE_FILES ${TITLE_PICTURES} ${TITLE_EFFECTS})
 set(LATER_COPIES graphics/system/4030539.jpg graphics/system/2894123.jpg graphics/icon/castle01_c.png
   graphics/icon/akich_b.png)
 set(LATER_FILES ${LATER_COPIES} sounds/music/loop_16.ogg)
@@ -114,7 +117,7 @@ add_custom_command(OUTPUT ${MUSIC}
   DEPENDS ${ORVANDEL_WEB_ASSETS}/sounds/music/loop_16.wav
   COMMENT "Encoding the music for the page" VERBATIM)
 # The stage holds the title's files alone, whatever an older build left there.
-file(REMOVE_RECURSE ${STAGE}/graphics ${STAGE}/sounds)
+file(REMOVE_RECURSE ${STAGE}/graphics ${STAGE}/sounds ${STAGE}/fonts/LICENSE.txt ${STAGE}/fonts/README.txt)
 set(STAGED_COPIES)
 # Each file of the desktop build's game folder, copied to the same path under folder.
 function(copy_game_files folder)
@@ -128,7 +131,18 @@ function(copy_game_files folder)
   endforeach()
   set(STAGED_COPIES ${STAGED_COPIES} PARENT_SCOPE)
 endfunction()
-copy_game_files(${STAGE} ${TITLE_FILES})
+copy_game_files(${STAGE} ${TITLE_PICTURES})
+# The effects as Ogg, which the page plays for a .wav the game names (sound.cpp): 13 KB
+# where the WAVs sent 49 KB compressed. At -q 3 their peaks and spectra stay the WAVs'.
+foreach(effect ${TITLE_EFFECTS})
+  string(REGEX REPLACE "\\.wav$" ".ogg" ogg ${effect})
+  get_filename_component(into ${STAGE}/${ogg} DIRECTORY)
+  list(APPEND STAGED_COPIES ${STAGE}/${ogg})
+  add_custom_command(OUTPUT ${STAGE}/${ogg}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${into}
+    COMMAND ${OGGENC} --quiet --serial 1 -q 3 -o ${STAGE}/${ogg} ${ORVANDEL_WEB_ASSETS}/${effect}
+    DEPENDS ${ORVANDEL_WEB_ASSETS}/${effect} VERBATIM)
+endforeach()
 copy_game_files(${WEB_DIR} ${LATER_COPIES})
 # The page's scripts and its offline copy name the later files.
 list(JOIN LATER_FILES "', '" LATER_FILES_QUOTED)
@@ -199,8 +213,6 @@ function(port_game target)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/icons
     COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/page_icons/orvandel_192.png
       ${ORVANDEL_WEB_ASSETS}/page_icons/orvandel_512.png ${WEB_DIR}/icons
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/fonts
-    COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LICENCE} ${FONT_NOTE} ${WEB_DIR}/fonts
     # Afresh, so that a library left out since the last build leaves its licence too.
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DIR}/licenses
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/licenses

@@ -1,6 +1,7 @@
 """The face the page ships: cut down, yet holding every character the game and the page
 draw, under a name of our own (the IPA Font License's terms for a derived font), with its
-licence and the note on the original beside it.
+licence and the note on the original beside the page's files (the face itself is in the
+page's data, which holds only what the title needs).
 
 test_font.py STAGE_FONTS_DIR DIST_WEB_DIR SOURCE_ROOT
 """
@@ -59,7 +60,7 @@ def check(fonts_dir, web_dir, root):
     size = os.path.getsize(faces[0])
     if glyphs > 1000 or size > 200_000:
         failures.append(f"the face is not cut down: {glyphs} glyphs, {size} bytes")
-    for shipped in (fonts_dir, os.path.join(web_dir, "fonts")):
+    for shipped in (os.path.join(web_dir, "fonts"),):
         licence = os.path.join(shipped, "LICENSE.txt")
         note = os.path.join(shipped, "README.txt")
         if not os.path.exists(licence) or "IPAフォントライセンスv1.0" not in open(licence, encoding="utf-8").read():

@@ -17,6 +17,34 @@ from test_journey import Pictures, courses_on, shows_walker, title_on, walk_to_g
 # the maze, and the music.
 PICTURES = "/graphics/"
 MUSIC = "/sounds/"
+# When the page first put the title on the canvas (its highlight, as bench/web_page.py finds
+# it), and when it asked for each file by fetch: noted from the page's start, before any
+# script of its own runs.
+NOTE_FETCHES = """
+window.orvandelTitleShown = null;
+window.orvandelFetches = [];
+const put = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function (image) {
+  const done = put.apply(this, arguments);
+  if (window.orvandelTitleShown === null && image.width === 480 && image.height === 480) {
+    let n = 0;
+    for (let y = 350; y < 368; y++)
+      for (let x = 195; x < 285; x++) {
+        const i = (y * 480 + x) * 4;
+        if (image.data[i] === 200 && image.data[i + 1] === 100 && image.data[i + 2] === 100)
+          n++;
+      }
+    if (n > 20)
+      window.orvandelTitleShown = performance.now();
+  }
+  return done;
+};
+const fetched = window.fetch;
+window.fetch = function (what) {
+  window.orvandelFetches.push([new URL(what.url || what, location.href).href, performance.now()]);
+  return fetched.apply(this, arguments);
+};
+"""
 # The loading line over the running game: the page's note above the picture, shown.
 LOADING_LINE = "const n = document.getElementById('note'); return n.hidden ? '' : n.textContent;"
 
@@ -24,8 +52,19 @@ LOADING_LINE = "const n = document.getElementById('note'); return n.hidden ? '' 
 def test(server, browser, game_dir):
     pictures = Pictures(game_dir)
     page = Page(browser.driver)
+    browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": NOTE_FETCHES})
     page.open(server.url)
     wait_for(page, "the title with the later files held back", title_on(0), timeout=20)
+    # The later files are asked for only once the title's first frame is up: asking costs
+    # the page a moment the title would wait for.
+    def asked():
+        shown, fetches = browser.driver.execute_script("return [window.orvandelTitleShown, window.orvandelFetches];")
+        return shown, [(url, t) for url, t in fetches if PICTURES in url or MUSIC in url]
+    page.wait("the page to ask for the later files", lambda: len(asked()[1]) == 5)
+    shown, later = asked()
+    assert shown is not None, "the title's first frame was put on the canvas"
+    early = [url for url, t in later if t < shown]
+    assert not early, f"asked for before the title's first frame: {early}"
     page.press("Down")
     page.press("Return", settle=0)
     # The journey waits on the title, and says why.

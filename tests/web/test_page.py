@@ -2,6 +2,8 @@
 sound held until the first key, keys that move and confirm, a course-0 maze walked to its
 goal by the desktop's bot, the clear on the records screen and in IndexedDB, still there
 after a reload, a second tab turned away, and the quit entry's end screen."""
+import array
+import math
 import os
 import sys
 import time
@@ -21,6 +23,18 @@ PHOTO_BOX = (80, 90, 400, 330)
 JPEG_TOLERANCE = 4
 
 AUDIO_STATE = "return Module.audioContext ? Module.audioContext.state : 'none';"
+# Each effect as the page holds it to play: frames, rate, channels, peak and loudness.
+EFFECTS = """
+return Module.sound.buffers.map(b => {
+  const d = b.getChannelData(0);
+  let peak = 0, sum = 0;
+  for (const v of d) { peak = Math.max(peak, Math.abs(v)); sum += v * v; }
+  return [b.length, b.sampleRate, b.numberOfChannels, peak, Math.sqrt(sum / d.length)];
+});
+"""
+# The menu's effects in the order the keys above first play them (Down, Return, Escape);
+# the page ships them compressed and decodes each when it is first played.
+EFFECT_FILES = ("cursor.wav", "select.wav", "cancel.wav")
 # The music's loudness as the page plays it (root mean square over a tenth of a second,
 # after its volume), and its loop's length in seconds; -1 before the page has sound.
 MUSIC_PLAYING = """
@@ -107,6 +121,18 @@ def compare(web, desktop):
     return outside, inside, largest
 
 
+def recorded_effect(path):
+    """A desktop effect (16-bit WAV): frames, rate, channels, and its first channel's peak
+    and loudness, -1 to 1."""
+    with wave.open(path) as recorded:
+        frames, rate, channels = recorded.getnframes(), recorded.getframerate(), recorded.getnchannels()
+        assert recorded.getsampwidth() == 2, f"{path} is 16-bit"
+        samples = array.array("h", recorded.readframes(frames))[::channels]
+    peak = max(abs(v) for v in samples) / 32768
+    loudness = math.sqrt(sum(v * v for v in samples) / len(samples)) / 32768
+    return frames, rate, channels, peak, loudness
+
+
 def test(server, browser, game_dir):
     pictures = Pictures(game_dir)
     reference = desktop_title(game_dir)
@@ -145,6 +171,14 @@ def test(server, browser, game_dir):
     page.press("Escape", settle=0)
     wait_for(page, "title after records", title_on(2))
     step("Return opened the records, Escape went back")
+    effects = page.script(EFFECTS)
+    assert len(effects) == len(EFFECT_FILES), f"{len(effects)} effects played, not {len(EFFECT_FILES)}"
+    for name, (frames, rate, channels, peak, loudness) in zip(EFFECT_FILES, effects):
+        want = recorded_effect(os.path.join(game_dir, "sounds", "sound_effect", name))
+        assert (frames, rate, channels) == want[:3], f"{name} plays {frames} frames at {rate} Hz in {channels}, not {want[:3]}"
+        assert abs(peak - want[3]) <= 0.1 * want[3] and abs(loudness - want[4]) <= 0.1 * want[4], \
+            f"{name} peaks at {peak:.3f}, {loudness:.3f} loud, where the desktop's does at {want[3]:.3f}, {want[4]:.3f}"
+    step("the effects played are as long and as loud as the desktop's")
 
     page.press("Up")
     page.press("Return", settle=0)

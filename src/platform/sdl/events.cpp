@@ -14,6 +14,10 @@ constexpr int inactive_sleep_ms = 25;
 
 void (*window_listener)(int scale, int mode) = nullptr;
 
+// A window event asked for the last frame to be shown again: once after the events of one
+// look, however many asked (a page's first look brings several, each a whole frame's copy).
+bool show_after_events = false;
+
 // The player changed the window: the game keeps it at once. Out of line, so that the page's
 // build can name the one call through a pointer here that may wait (the save).
 [[gnu::noinline]] void tell_window_change()
@@ -74,18 +78,18 @@ void handle_window_event(const SDL_WindowEvent& event)
             requested.scale = scale_fitting(event.data1, event.data2);
             tell_window_change();
         }
-        show_screen();
+        show_after_events = true;
         break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_MOVED:
         // A waiting screen draws nothing new; the last frame is shown again. A window
         // opened full screen gets no size change when the window manager fits it to the
         // display, only these.
-        show_screen();
+        show_after_events = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         shown.focused = true;
-        show_screen();
+        show_after_events = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         shown.focused = false;
@@ -100,7 +104,7 @@ void handle_window_event(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
         shown.minimised = false;
-        show_screen();
+        show_after_events = true;
         break;
     default:
         break;
@@ -164,6 +168,9 @@ bool pump_events()
         SDL_Event event;
         while (shown.initialised && SDL_PollEvent(&event))
             handle_event(event);
+        if (show_after_events && shown.window)
+            show_screen();
+        show_after_events = false;
         if (shown.initialised && take_raise_request())
             come_to_front();
         if (!shown.window)

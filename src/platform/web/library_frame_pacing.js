@@ -46,6 +46,11 @@ mergeInto(LibraryManager.library, {
 
   page_hidden: function () { return document.hidden ? 1 : 0; },
 
-  // Counts the frames on Module.framesPresented, for anyone measuring the page.
-  count_frame: function () { Module['framesPresented'] = (Module['framesPresented'] || 0) + 1; }
+  // Counts the frames on Module.framesPresented, for anyone measuring the page; the first
+  // lets the page's later files come (library_later_files.js).
+  count_frame__deps: ['$laterFilesAfterFrame'],
+  count_frame: function () {
+    Module['framesPresented'] = (Module['framesPresented'] || 0) + 1;
+    laterFilesAfterFrame();
+  }
 });

@@ -1,14 +1,15 @@
-// The page's files its title does not need (later_files.cpp): fetched in the background as
-// soon as the game asks after one, while the title shows, and written into the game's file
-// system as each arrives. The build names them (cmake/ports/web.cmake).
+// The page's files its title does not need (later_files.cpp): fetched in the background
+// once the title's first frame is on the screen (or at once, when the game waits for one
+// before), and written into the game's file system as each arrives. The build names them
+// (cmake/ports/web.cmake).
 mergeInto(LibraryManager.library, {
-  $laterFiles: { coming: null, each: {}, total: 0, done: 0 },
+  $laterFiles: { paths: [@LATER_FILES_JS@], coming: null, soon: false, each: {}, total: 0, done: 0 },
 
   $fetchLaterFiles__deps: ['$laterFiles', '$FS', '$PATH'],
   $fetchLaterFiles: function () {
     if (laterFiles.coming)
       return;
-    const paths = [@LATER_FILES_JS@];
+    const paths = laterFiles.paths;
     laterFiles.coming = new Set(paths);
     laterFiles.total = paths.length;
     paths.forEach(function (path) {
@@ -32,6 +33,22 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Called as each frame is presented (library_frame_pacing.js): after the first has been
+  // painted, the fetches start. Starting them costs the page a moment the title's first
+  // frame would otherwise wait for, on a phone's processor a tenth of a second and more.
+  // A hidden page paints nothing: its fetches start at once.
+  $laterFilesAfterFrame__deps: ['$laterFiles', '$fetchLaterFiles'],
+  $laterFilesAfterFrame: function () {
+    if (laterFiles.coming || laterFiles.soon)
+      return;
+    laterFiles.soon = true;
+    const start = function () { setTimeout(fetchLaterFiles, 0); };
+    if (document.hidden)
+      start();
+    else
+      requestAnimationFrame(start);
+  },
+
   // The file's bytes once it has arrived, null when it could not be had or is none of these.
   $laterFile__deps: ['$laterFiles', '$fetchLaterFiles'],
   $laterFile: function (path) {
@@ -39,10 +56,11 @@ mergeInto(LibraryManager.library, {
     return laterFiles.each[path.replace(/^\.?\//, '')] || Promise.resolve(null);
   },
 
-  page_file_coming__deps: ['$laterFiles', '$fetchLaterFiles'],
+  // Before the fetches start, every later file is on its way.
+  page_file_coming__deps: ['$laterFiles'],
   page_file_coming: function (path) {
-    fetchLaterFiles();
-    return laterFiles.coming.has(UTF8ToString(path).replace(/^\.?\//, '')) ? 1 : 0;
+    const name = UTF8ToString(path).replace(/^\.?\//, '');
+    return (laterFiles.coming ? laterFiles.coming.has(name) : laterFiles.paths.includes(name)) ? 1 : 0;
   },
 
   // Waits for the pictures on their way, and for the music too when music is 1 (a song

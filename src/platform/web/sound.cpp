@@ -6,11 +6,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The page plays through the browser's own Web Audio: the music is decoded by the browser
 // and every voice is mixed on its audio thread, so nothing of the sound runs in the game's
-// frames. The rules are the desktop's: three voices per effect, each cut off by the next;
+// frames but an effect's decoding when it is first played. The rules are the desktop's: three voices per effect, each cut off by the next;
 // the music read whole and looped; the same volumes and holds.
 
 // The Web Audio side, in library_sound.js.
@@ -40,8 +41,15 @@ void page_set_volume(int music, float level);
 namespace {
 
 bool audio_open = false;
-// The voice each loaded effect plays on next, one entry per effect.
-std::vector<int> next_voice;
+// A loaded effect: its Ogg file until it is first played, then the page's number for it.
+// Decoding all three took a 4x slowed processor about 100 ms before the title's first
+// frame; the first play decodes one in a few milliseconds.
+struct Effect {
+    std::string file;
+    int page_number = -1;
+    int next_voice = 0;  // the voice it plays on next
+};
+std::vector<Effect> effects;
 bool held_by_game = false;
 bool held_by_window = false;
 int music_level = 10;
@@ -52,36 +60,6 @@ constexpr int voices = 3;
 float gain(int level) { return (level < 0 ? 0 : level > 10 ? 10 : level) / 10.0f; }
 
 bool music_held() { return held_by_game || held_by_window; }
-
-// The effect's samples as floats, interleaved; false for a format we do not play.
-bool float_samples(const SDL_AudioSpec& spec, const Uint8* data, Uint32 size, std::vector<float>& out)
-{
-    switch (spec.format) {
-    case AUDIO_U8:
-        for (Uint32 i = 0; i < size; ++i)
-            out.push_back((data[i] - 128) / 128.0f);
-        return true;
-    case AUDIO_S16LSB:
-        for (Uint32 i = 0; i + 1 < size; i += 2)
-            out.push_back(static_cast<Sint16>(data[i] | data[i + 1] << 8) / 32768.0f);
-        return true;
-    case AUDIO_S32LSB:
-        for (Uint32 i = 0; i + 3 < size; i += 4)
-            out.push_back(static_cast<Sint32>(static_cast<Uint32>(data[i]) | data[i + 1] << 8 | data[i + 2] << 16 |
-                                              static_cast<Uint32>(data[i + 3]) << 24) /
-                          2147483648.0f);
-        return true;
-    case AUDIO_F32LSB:
-        for (Uint32 i = 0; i + 3 < size; i += 4) {
-            float f;
-            SDL_memcpy(&f, data + i, 4);
-            out.push_back(f);
-        }
-        return true;
-    default:
-        return false;
-    }
-}
 
 }
 
@@ -100,39 +78,49 @@ void release_sound()
     if (audio_open)
         page_close_audio();
     audio_open = false;
-    next_voice.clear();
+    effects.clear();
 }
 
 int load_sound(const char* path)
 {
     if (!audio_open)
         return -1;
-    std::string bytes;
-    if (!read_regular_file(asset_path(path).c_str(), sound_file_limit, bytes))
+    // The page ships its effects as Ogg, as it does the music (web.cmake): a sixth of the
+    // bytes fetched before the title. Each is decoded here when first played, so that
+    // every browser plays them.
+    Effect effect;
+    if (!read_regular_file(asset_path(music_file(path).c_str()).c_str(), sound_file_limit, effect.file) ||
+        effect.file.compare(0, 4, "OggS") != 0)
         return -1;
-    SDL_AudioSpec spec;
-    Uint8* data = nullptr;
-    Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &data, &size))
-        return -1;
-    std::vector<float> samples;
-    const bool known = float_samples(spec, data, size, samples);
-    SDL_FreeWAV(data);
-    const int channels = spec.channels;
-    if (!known || channels < 1 || samples.size() < static_cast<std::size_t>(channels))
-        return -1;
-    const int frames = static_cast<int>(samples.size() / channels);
-    const int sound = page_add_sound(samples.data(), frames, channels, spec.freq);
-    next_voice.push_back(0);
-    return sound;
+    effects.push_back(std::move(effect));
+    return static_cast<int>(effects.size()) - 1;
 }
 
 void play_sound(int sound)
 {
-    if (!audio_open || sound < 0 || static_cast<std::size_t>(sound) >= next_voice.size())
+    if (!audio_open || sound < 0 || static_cast<std::size_t>(sound) >= effects.size())
         return;
-    page_play_voice(sound, next_voice[sound]);
-    next_voice[sound] = (next_voice[sound] + 1) % voices;
+    Effect& effect = effects[sound];
+    if (!effect.file.empty()) {
+        int channels = 0;
+        int rate = 0;
+        short* decoded = nullptr;
+        const int frames = decode_vorbis(effect.file, channels, rate, decoded);
+        // One that does not decode stays silent, and is not tried again.
+        effect.file.clear();
+        effect.file.shrink_to_fit();
+        if (frames == 0)
+            return;
+        std::vector<float> samples(static_cast<std::size_t>(frames) * channels);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = decoded[i] / 32768.0f;
+        std::free(decoded);
+        effect.page_number = page_add_sound(samples.data(), frames, channels, rate);
+    }
+    if (effect.page_number < 0)
+        return;
+    page_play_voice(effect.page_number, effect.next_voice);
+    effect.next_voice = (effect.next_voice + 1) % voices;
 }
 
 int play_music(const char* path)

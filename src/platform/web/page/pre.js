@@ -1,3 +1,10 @@
+// The game decodes its pictures and sounds itself (SDL_image, stb's Vorbis). The runtime
+// would also decode each picture and sound of orvandel.data with the browser's own decoders
+// before main, for nothing: work the title waits for, and an effect's <audio> element, which
+// a phone may not load before the player's first touch, held the start up to 10 s.
+Module['noImageDecoding'] = true;
+Module['noAudioDecoding'] = true;
+
 // Runs inside the game's module before main: the records and the settings come from
 // IndexedDB before the game's first read, and the page learns the face for its end screen.
 // They are asked for as soon as the module's file system exists, while the game's code is
