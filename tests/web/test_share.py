@@ -1,6 +1,6 @@
 """A code's maze and the day's maze cleared in the page, as a player who follows a shared
 link does: the congratulation comes, the clear is kept, and C copies the share line with
-the page's link to the same maze. The clear must not stop the page (a runtime function
+the page's link to the same maze and the run just played, to race. The clear must not stop the page (a runtime function
 the link's code needed was once missing from the build, and the walker stood on the gem
 for good)."""
 import datetime
@@ -20,6 +20,7 @@ const done = arguments[arguments.length - 1];
 navigator.clipboard.readText().then(done, error => done('refused: ' + error));
 """
 CODE_PATTERN = r"[0-9A-Z]{3}-[0-9A-Z]{3}"
+RUN = r"r1[A-Za-z0-9_-]+"
 # Counts the copies of the game's folders into IndexedDB from now on.
 COUNT_COPIES = """
 window.copiesToIndexedDB = 0;
@@ -38,10 +39,10 @@ def clear(page, browser, pictures, what):
     browser.driver.execute_script(COUNT_COPIES)
     steps = walk_to_goal(page, pictures)
     wait_for(page, f"the congratulation of {what}", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)
-    # The clear's count and the best time: each kept by one copy, made once its replace is
-    # done (a sync of each file and folder on the way made three).
+    # The clear's count, the best time and the best run: each kept by one copy, made once its
+    # replace is done (a sync of each file and folder on the way made more).
     copies = browser.driver.execute_script("return window.copiesToIndexedDB")
-    assert copies == 2, f"{what}: {copies} copies into IndexedDB for the two files the clear keeps"
+    assert copies == 3, f"{what}: {copies} copies into IndexedDB for the three files the clear keeps"
     page.screenshot(f"/tmp/orvandel-web-clear-{what.replace(' ', '-')}.png")
     stored = browser.driver.execute_async_script(READ_RECORD, "/save_data/level_1_times.txt")
     assert stored, f"{what}: the clear is kept in IndexedDB"
@@ -62,8 +63,9 @@ def test(server, browser, game_dir):
 
     page.open(f"{server.url}?maze={CODE}")
     line = clear(page, browser, pictures, "the code's maze")
-    assert re.fullmatch(rf"ORVANDEL \d{{4}}-\d\d-\d\d 初級 \d+:\d\d\.\d {CODE} {re.escape(link)}{CODE}", line), \
-        f"the code's share line: {line!r}"
+    found = re.fullmatch(rf"ORVANDEL \d{{4}}-\d\d-\d\d 初級 \d+:\d\d\.\d {CODE} {re.escape(link)}{CODE}&run=({RUN})",
+                         line)
+    assert found and found.group(1).startswith("r1" + CODE.replace("-", "")), f"the code's share line: {line!r}"
 
     # The day's maze of the course the journey picks next.
     page.open(f"{server.url}?daily")
@@ -74,8 +76,10 @@ def test(server, browser, game_dir):
     page.press("Return", settle=0)
     line = clear(page, browser, pictures, "the day's maze")
     today = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d")
-    found = re.fullmatch(rf"ORVANDEL {today} 今日の迷路 初級 \d+:\d\d\.\d ({CODE_PATTERN}) {re.escape(link)}(\S+)", line)
-    assert found and found.group(1) == found.group(2), f"the day's share line: {line!r}"
+    found = re.fullmatch(rf"ORVANDEL {today} 今日の迷路 初級 \d+:\d\d\.\d ({CODE_PATTERN}) {re.escape(link)}(\S+)&run=({RUN})",
+                         line)
+    assert found and found.group(1) == found.group(2) and found.group(3).startswith("r1" + found.group(1).replace("-", "")), \
+        f"the day's share line: {line!r}"
 
 
 if __name__ == "__main__":
