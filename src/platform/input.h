@@ -7,6 +7,7 @@ constexpr int key_backspace = 14;
 constexpr int key_enter = 28;
 constexpr int key_p = 25;
 constexpr int key_c = 46;
+constexpr int key_m = 50;
 constexpr int key_f1 = 59;
 constexpr int key_caps_lock = 58;
 constexpr int key_kana = 112;
