@@ -100,6 +100,26 @@ void draw_ghost_way(MazeGrid grid, const Layout& at, const RunRecording& ghost, 
     fill_cells(at, from.row, from.col, walker.row, walker.col, inset, ghost_colour());
 }
 
+// A cell of 5 pixels is easily missed: marks in the margin on each side point at the
+// goal's row and column, a pixel clear of the maze.
+void mark_goal(MazeGrid grid, const Layout& at)
+{
+    const int length = std::min(at.origin - 2, 10);
+    const int near = at.origin - 1 - length;
+    const int far = at.origin + at.side * at.cell + 1;
+    for (int row = 0; row < at.side; ++row)
+        for (int col = 0; col < at.side; ++col) {
+            if (maze_cell(grid, at.side, row, col) != goal_cell)
+                continue;
+            const int x = at.origin + col * at.cell;
+            const int y = at.origin + row * at.cell;
+            fill_rectangle(near, y, length, at.cell, goal_colour());
+            fill_rectangle(far, y, length, at.cell, goal_colour());
+            fill_rectangle(x, near, at.cell, length, goal_colour());
+            fill_rectangle(x, far, at.cell, length, goal_colour());
+        }
+}
+
 }
 
 void draw_whole_maze(MazeGrid grid, std::int32_t course, const RunRecording& run, const RunRecording* ghost)
@@ -116,6 +136,7 @@ void draw_whole_maze(MazeGrid grid, std::int32_t course, const RunRecording& run
     if (ghost)
         draw_ghost_way(grid, at, *ghost, goal_frame);
     fill_runs(at, [&](int row, int col) { return maze_cell(grid, side, row, col) == goal_cell; }, goal_colour());
+    mark_goal(grid, at);
 }
 
 int show_whole_maze(const RunRecording& run, const RunRecording* ghost)

@@ -106,7 +106,7 @@ TEST_F(WholeMaze, ShowsEveryWallTheWalkedWayTheGhostsWayAndTheGoalFittingTheScre
         const auto pixel = [&](int row, int col, int dx, int dy) {
             return screen[(c.origin + row * c.cell + dy) * 480 + c.origin + col * c.cell + dx];
         };
-        // Outside the maze's square nothing is drawn: centred, the same margin each side.
+        // Centred, the same margin each side, and a pixel clear all round it.
         const int far = c.origin + side * c.cell;
         EXPECT_EQ(480 - far - c.origin, (480 - side * c.cell) % 2);
         for (int i = 0; i < 480; ++i) {
@@ -137,6 +137,14 @@ TEST_F(WholeMaze, ShowsEveryWallTheWalkedWayTheGhostsWayAndTheGoalFittingTheScre
         const std::uint32_t ghost = pixel(1, 1, c.cell / 2, c.cell / 2);
         std::set<std::uint32_t> colours{wall, walked_colour, floor, goal, 1u};
         EXPECT_EQ(colours.size(), 5u);
+        // Beyond that pixel, in the margin, only the marks pointing at the goal's row and
+        // column, on each side.
+        const auto within = [&](int i, int cell) { return i >= c.origin + cell * c.cell && i < c.origin + (cell + 1) * c.cell; };
+        for (int i = 0; i < 480; ++i)
+            for (const int edge : {c.origin - 2, far + 1}) {
+                ASSERT_EQ(screen[i * 480 + edge], within(i, goal_row) ? goal : 1u) << "row " << i;
+                ASSERT_EQ(screen[edge * 480 + i], within(i, goal_col) ? goal : 1u) << "column " << i;
+            }
         if (c.ghost) {
             EXPECT_EQ(colours.count(ghost), 0u) << "the ghost's way in a colour of its own";
         } else {
