@@ -67,9 +67,11 @@ void draw_list(const Row (&rows)[row_count], const std::string& today, int highl
             draw_text(line_x, y, day.c_str(), make_colour(200, 200, 200));
             y += line_spacing;
         }
-        const std::string label = i < course_count ? std::string(" ") + texts.course_labels[course] + " " + texts.best_label
-                                                   : std::string("   ") + texts.course_labels[course];
-        const std::string line = label + " " + (rows[i].kept ? time_text(rows[i].run.ms) : texts.watch_none);
+        // " 初級 最高 1:23.4" as on the records, "   中級 1:40.2" under the day; or none kept.
+        const std::string label = (i < course_count ? " " : "   ") + std::string(texts.course_labels[course]);
+        const std::string time = i < course_count ? std::string(texts.best_label) + " " + time_text(rows[i].run.ms)
+                                                  : time_text(rows[i].run.ms);
+        const std::string line = label + " " + (rows[i].kept ? time : texts.watch_none);
         draw_text(line_x, y, line.c_str(), i == highlight ? make_colour(240, 200, 80) : make_colour(200, 200, 200));
     }
     draw_text(line_x, 450, texts.watch_list_hint, make_colour(100, 100, 200));

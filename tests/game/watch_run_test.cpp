@@ -279,7 +279,7 @@ TEST_F(WatchRun, TheRecordsSecondPageListsTheRunsKeptAndPlaysTheChosenOne)
         const std::vector<std::string> list{"プレイを見る",
                                             " 初級 最高 " + time_text(fastest.ms),
                                             " 中級 最高 " + time_text(daily.ms),
-                                            " 上級 最高 記録なし",
+                                            " 上級 記録なし",
                                             " 今日の迷路 " + date_text(year, month, day),
                                             "   初級 記録なし",
                                             "   中級 " + time_text(daily.ms),
