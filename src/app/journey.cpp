@@ -45,6 +45,9 @@ ClearNote clear_note(const MazeChoice& maze, std::int64_t run_ms, const RunRecor
     bool kept = false;
     (void)keep_run(run, kept);
     note.ghost_ms = ghost ? ghost->ms : -1;
+    note.run = run;
+    if (ghost)
+        note.ghost = *ghost;
     if (maze.kind != MazeKind::fresh) {
         const Texts& texts = screen_texts();
         note.share = "ORVANDEL " + maze.date + " " +

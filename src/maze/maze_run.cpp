@@ -5,6 +5,7 @@
 #include "core/courses.h"
 #include "core/quit.h"
 #include "core/wait.h"
+#include "maze/frame_pace.h"
 #include "maze/maze_grid.h"
 #include "maze/run_replay.h"
 #include "maze/maze_view.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr int goal_pause_ms = 512;
-// A frame ends once more than this many clock milliseconds have passed since it began.
-constexpr std::uint32_t frame_floor_ms = 15;
 // Input is read again this many frames after an accepted one.
 constexpr int cooldown_frames = 4;
 
@@ -71,18 +70,6 @@ void begin_frame(RunClock& clock, bool timed)
     clock.frame_start = static_cast<std::uint32_t>(clock_ms());
     if (timed && clock.started_us < 0)
         clock.started_us = clock_us();
-}
-
-// Busy-wait with the window serviced; drawing time counts towards the frame.
-void pace_frame(const RunClock& clock)
-{
-    for (;;) {
-        if (pump_into_quit() == -1)
-            break;
-        // Unsigned difference, so the clock's wrap-around cannot stall a frame.
-        if (static_cast<std::uint32_t>(clock_ms()) - clock.frame_start > frame_floor_ms)
-            break;
-    }
 }
 
 // The cooldown after an accepted move runs for four frames, then input is read again.
@@ -227,7 +214,7 @@ int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bo
             }
         }
 
-        pace_frame(clock);
+        pace_frame(clock.frame_start);
         move_cooldown = cool_down(move_cooldown);
         if (quit_requested)
             return -1;

@@ -8,6 +8,7 @@ constexpr int key_enter = 28;
 constexpr int key_p = 25;
 constexpr int key_c = 46;
 constexpr int key_v = 47;
+constexpr int key_m = 50;
 constexpr int key_left_ctrl = 29;
 constexpr int key_right_ctrl = 157;
 constexpr int key_f1 = 59;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/text.h"
 // Pictures are 32-bit handles; -1 is a failed load and every call accepts it.
 
 // Key colour given to pictures loaded from now on; loaded pictures keep theirs.
@@ -15,3 +16,5 @@ void draw_picture(int x, int y, int picture, int transparent);
 void draw_picture_faded(int x, int y, int picture, int alpha);
 // Scaled to fill (x1, y1) to (x2, y2), the second corner exclusive.
 void draw_picture_stretched(int x1, int y1, int x2, int y2, int picture, int transparent);
+// The rectangle with its top-left at (x, y) filled with one colour; nothing when empty.
+void fill_rectangle(int x, int y, int width, int height, Colour colour);

@@ -1,6 +1,7 @@
 #include "screens/course_clear.h"
 
 #include "core/assets.h"
+#include "core/controls.h"
 #include "core/courses.h"
 #include "core/quit.h"
 #include "platform/input.h"
@@ -12,6 +13,7 @@
 #include "screens/screen_input.h"
 #include "screens/texts.h"
 #include "screens/time_text.h"
+#include "screens/whole_maze.h"
 
 #include <algorithm>
 #include <string>
@@ -154,6 +156,8 @@ void draw_note(const ClearNote& note, bool copied)
     }
     const std::string code = std::string(texts.code_label) + ": " + note.code;
     draw_text(note_x, 324, code.c_str(), make_colour(200, 200, 200));
+    if (note.run.course >= 0)
+        draw_text(note_right - text_width(texts.whole_maze_hint), 324, texts.whole_maze_hint, make_colour(100, 100, 200));
     if (note.share.empty())
         return;
     int y = share_top;
@@ -181,6 +185,14 @@ void draw_clear_frame(int award, bool recorded, const ClearNote* note, bool copi
 
 bool copy_asked(int key) { return key == key_c || (key == -1 && (joypad_state(1) & pad_button_3)); }
 
+// The page's touch controls have no M: their Pause button presses the pause key.
+bool whole_maze_asked(int key)
+{
+    constexpr int pad_button_4 = pad_button_1 << 3;
+    return key == key_m || key == bound_key(control_pause) ||
+            (key == -1 && (joypad_state(1) & (pad_button_4 | bound_pad_bit(control_pause))));
+}
+
 }
 
 int show_course_clear(std::int32_t course, bool recorded, const ClearNote* note)
@@ -198,6 +210,10 @@ int show_course_clear(std::int32_t course, bool recorded, const ClearNote* note)
         if (note && !note->share.empty() && copy_asked(key)) {
             copied = copy_to_clipboard(note->share.c_str()) == 0;
             play_sound(copied ? select_sound : cancel_sound);
+        }
+        if (note && note->run.course >= 0 && whole_maze_asked(key)) {
+            play_sound(cursor_sound);
+            show_whole_maze(note->run, note->ghost.course >= 0 ? &note->ghost : nullptr);
         }
         if (quit_requested)
             return 1;

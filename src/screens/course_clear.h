@@ -1,4 +1,6 @@
 #pragma once
+#include "core/run_text.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,10 +13,15 @@ struct ClearNote {
     std::int64_t ghost_ms = -1;  // the time of the ghost that walked beside, -1: none
     std::string code;
     std::string share;  // "": nothing offered to copy
+    // What the player walked, with its maze's seed, and what walked beside: the whole maze
+    // shows them (course -1: none).
+    RunRecording run;
+    RunRecording ghost;
 };
 
 // The congratulation after a clear, with the gems the course awards, and a line telling
 // the player when it could not be recorded: 0 when confirmed, 1 when the program is ending.
 // With a note, its time, best and code stand beside it, and C or joypad button 3 copies its
-// share line.
+// share line; with its run, M, joypad button 4 or the pause key (the page's Pause button)
+// shows the whole maze until any input.
 int show_course_clear(std::int32_t course, bool recorded, const ClearNote* note = nullptr);

@@ -16,6 +16,7 @@
 #include "screens/screen_input.h"
 #include "screens/texts.h"
 #include "screens/time_text.h"
+#include "screens/watch_run.h"
 
 #include <cstdint>
 #include <ctime>
@@ -65,6 +66,7 @@ void draw_times_frame(const BestTimes& best, long long total)
         draw_text(line_x, y, line.c_str(), body);
     }
     draw_formatted_text(line_x, y, body, texts.records_lines[course_count], total);
+    draw_text(line_x, 450 - line_spacing, texts.records_watch, make_colour(100, 100, 200));
     draw_text(line_x, 450, texts.records_next, make_colour(100, 100, 200));
     present_frame();
 }
@@ -102,6 +104,14 @@ void show_records()
             return;
         const bool right = key == bound_key(control_right) || (key == -1 && (joypad_state(1) & pad_right));
         const bool left = key == bound_key(control_left) || (key == -1 && (joypad_state(1) & pad_left));
+        const bool down = key == bound_key(control_down) || (key == -1 && (joypad_state(1) & pad_down));
+        if (down && times_page) {
+            play_sound(select_sound);
+            show_watch_runs();
+            if (quit_requested)
+                return;
+            continue;
+        }
         if ((right && !times_page) || (left && times_page)) {
             if (!times_read) {
                 best = read_best_times(utc_date_text(static_cast<std::int64_t>(std::time(nullptr))));

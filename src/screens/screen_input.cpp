@@ -143,3 +143,14 @@ bool cancelled(int key)
 }
 
 bool leave_page(int key) { return confirmed(key) || cancelled(key); }
+
+bool control_held(int control)
+{
+    const int own = control == control_confirm ? key_enter : control == control_cancel ? key_escape : 0;
+    const int pad = control == control_up         ? pad_up
+                    : control == control_down     ? pad_down
+                    : control == control_left     ? pad_left
+                    : control == control_right    ? pad_right
+                                                  : bound_pad_bit(control);
+    return key_held(bound_key(control)) || (own && key_held(own)) || (pad && (joypad_state(1) & pad));
+}

@@ -36,3 +36,7 @@ bool confirmed(int key);
 bool cancelled(int key);
 // Confirm then cancel: true when the page is left.
 bool leave_page(int key);
+
+// For a screen that plays on while it reads its keys: whether a control (core/controls.h)
+// is held now, on its bound key or pad input, or for confirm and cancel on Enter or Escape.
+bool control_held(int control);

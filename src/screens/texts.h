@@ -42,6 +42,16 @@ struct Texts {
     const char* copy_hint;         // how to copy the share line
     const char* copied;            // once it is on the clipboard
     const char* records_next;      // on the records' second page: how to go back
+    const char* records_watch;     // on the records' second page: how to watch a run
+    // The watch screen: its heading, a row with no run kept, the list's keys, the keys while
+    // a run plays, the line once it has reached the goal, and the faster speed's mark.
+    const char* watch_heading;
+    const char* watch_none;
+    const char* watch_list_hint;
+    const char* watch_keys;
+    const char* watch_end;
+    const char* watch_fast;
+    const char* whole_maze_hint;  // on the clear: how to see the whole maze
     // The clear against a ghost: ahead of it or behind it by a time (for %s), or level.
     const char* ghost_won;
     const char* ghost_lost;

@@ -241,6 +241,16 @@ void draw_picture_faded(int x, int y, int picture, int alpha)
     c.value = alpha;
 }
 
+void fill_rectangle(int x, int y, int width, int height, Colour colour)
+{
+    fake::Call& c = fake::record(Op::fill);
+    c.x = x;
+    c.y = y;
+    c.x2 = width;
+    c.y2 = height;
+    c.colour = colour;
+}
+
 void draw_picture_stretched(int x1, int y1, int x2, int y2, int picture, int transparent)
 {
     fake::Call& c = fake::record(Op::draw_stretched);

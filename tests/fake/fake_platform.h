@@ -14,6 +14,7 @@ enum class Op {
     draw,            // x, y, handle, flag
     draw_stretched,  // x, y, x2, y2, handle, flag
     draw_faded,      // x, y, handle, value = alpha
+    fill,            // x, y, x2, y2 = width, height; colour
     text,            // x, y, text, colour
     font_size,       // value
     present,

@@ -39,6 +39,7 @@ SDL_FLOORS = ("platform/sdl", "platform/desktop", "platform/linux", "platform/wi
 SCREENS = {
     "screens/title_menu", "screens/prologue", "screens/course_select", "screens/course_clear",
     "screens/records_screen", "screens/options_screen", "screens/code_entry", "screens/pause_menu",
+    "screens/watch_run", "screens/whole_maze",
 }
 QUOTED = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SDL = re.compile(r'^\s*#\s*include\s*[<"](SDL2?/|SDL[_.])')

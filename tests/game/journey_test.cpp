@@ -432,6 +432,59 @@ TEST_F(Journey, ACodesMazeIsPlayedAtOnceAndItsResultShared)
     EXPECT_EQ(asked.kind, MazeKind::fresh) << "taken by the run";
 }
 
+// M on the clear shows the whole maze of the run just played, every cell it walked marked.
+TEST_F(Journey, TheClearShowsTheWholeMazeWithTheWayJustWalked)
+{
+    start_case();
+    asked = MazeChoice{MazeKind::code, 1, 4242, "", {}};
+    path = path_to_goal(grid_for_seed(61, 99), 61);
+    const std::string grid = grid_for_seed(61, 99);
+    runs = {Plan::solve};
+    // The whole maze makes its grid again from the seed; the tests' generator is rewound
+    // for it once the congratulation shows.
+    bool rewound = false;
+    fake::state().on_present = [&]() {
+        on_present();
+        if (!rewound && congratulated()) {
+            (void)grid_for_seed(61, 99);
+            rewound = true;
+        }
+    };
+    fake::state().inputs = {{key_m}, {key_escape}, {key_enter}};
+    run_journey(asked);
+    ASSERT_EQ(read_clear_count(1), 1);
+    std::vector<fake::Call> fills;
+    for (std::size_t n = 0; fills.empty() && !fake::frame(n).empty(); ++n)
+        for (const fake::Call& c : fake::frame(n))
+            if (c.op == Op::fill)
+                fills.push_back(c);
+    ASSERT_FALSE(fills.empty()) << "no whole maze shown";
+    // The 61 x 61 course at 7 px a cell from (26, 26); the last fill over a point is its colour.
+    const auto colour_at = [&](int row, int col) {
+        const int x = 26 + 7 * col + 3, y = 26 + 7 * row + 3;
+        std::uint32_t colour = 1;
+        for (const fake::Call& c : fills)
+            if (x >= c.x && x < c.x + c.x2 && y >= c.y && y < c.y + c.y2)
+                colour = c.colour;
+        return colour;
+    };
+    const std::uint32_t walked = colour_at(1, 1);
+    EXPECT_NE(walked, colour_at(0, 0)) << "the way walked stands out from the walls";
+    int row = 1, col = 1;
+    std::size_t marked = 0;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        row += row_steps[path[i]];
+        col += col_steps[path[i]];
+        marked += colour_at(row, col) == walked;
+    }
+    EXPECT_EQ(marked, path.size() - 1) << "every cell walked but the goal";
+    std::size_t floor_marked = 0;
+    for (int r = 0; r < 61; ++r)
+        for (int c = 0; c < 61; ++c)
+            floor_marked += at(grid, 61, r, c) == '0' && colour_at(r, c) == walked;
+    EXPECT_EQ(floor_marked, path.size()) << "and no other cell";
+}
+
 // Runs of the default game get a maze of their own each, with a code but nothing to share.
 TEST_F(Journey, EveryRunIsSeededAfreshAndShowsItsCode)
 {

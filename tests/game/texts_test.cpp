@@ -87,8 +87,17 @@ const ScreenTable screens[] = {
      50, 470},
     {"clear labels", [](const Texts& t) { return std::vector<const char*>{t.time_label, t.best_label, t.code_label}; },
      50, 200},
-    {"records' second page", [](const Texts& t) { return std::vector<const char*>{t.records_next, t.daily_label}; }, 10,
-     300},
+    {"records' second page",
+     [](const Texts& t) { return std::vector<const char*>{t.records_next, t.daily_label, t.records_watch}; }, 10, 300},
+    // The watch screen's list, and the lines under a run: its keys, the goal's line, and the
+    // speed's mark at the right of the time (which reaches x = 10 + 7 * 9 at most).
+    {"watch list",
+     [](const Texts& t) { return std::vector<const char*>{t.watch_heading, t.watch_list_hint, t.watch_none}; }, 10,
+     480},
+    {"watch lines", [](const Texts& t) { return std::vector<const char*>{t.watch_keys, t.watch_end}; }, 10, 470},
+    {"watch marks", [](const Texts& t) { return std::vector<const char*>{t.watch_fast, t.pause_heading}; }, 80, 470},
+    // On the clear, right of the code's line ("コード: 439-RSB" ends by x = 165), up to 450.
+    {"whole maze hint", [](const Texts& t) { return std::vector<const char*>{t.whole_maze_hint}; }, 175, 450},
     // Drawn at 12 px, two thirds of the width measured here, from x = 402.
     {"options hint", [](const Texts& t) { return std::vector<const char*>{t.options_hint}; }, 402 - 40, 480},
 };

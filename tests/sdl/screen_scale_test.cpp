@@ -179,6 +179,7 @@ TEST_F(ScreenScale, AFrameDrawnOtherwiseThanTheLastIsShownAndOneDrawnAlikeIsNot)
         clear_screen();
         draw_picture(100, 100, picture, 1);
         draw_text(10, 10, "ORVANDEL", make_colour(200, 100, 100));
+        fill_rectangle(200, 200, 30, 20, make_colour(10, 200, 10));
     };
     const struct {
         const char* change;
@@ -187,6 +188,9 @@ TEST_F(ScreenScale, AFrameDrawnOtherwiseThanTheLastIsShownAndOneDrawnAlikeIsNot)
         {"the picture elsewhere", [&] { clear_screen(); draw_picture(101, 100, picture, 1); draw_text(10, 10, "ORVANDEL", make_colour(200, 100, 100)); }},
         {"its key colour drawn", [&] { clear_screen(); draw_picture(100, 100, picture, 0); draw_text(10, 10, "ORVANDEL", make_colour(200, 100, 100)); }},
         {"drawn over without a clear", [&] { draw_picture(300, 300, picture, 0); }},
+        // Fills have no texture: their colour and place tell them apart.
+        {"a fill in another colour", [&] { base(); fill_rectangle(200, 200, 30, 20, make_colour(10, 200, 11)); }},
+        {"a fill elsewhere", [&] { base(); fill_rectangle(200, 201, 30, 20, make_colour(10, 200, 10)); }},
         // The text's texture made again, possibly where the old one was, with other letters.
         {"other text after the texts were let go", [&] {
              release_text_textures();
@@ -202,6 +206,8 @@ TEST_F(ScreenScale, AFrameDrawnOtherwiseThanTheLastIsShownAndOneDrawnAlikeIsNot)
         base();
         present_frame();
         EXPECT_FALSE(last_frame_changed());
+        EXPECT_EQ(read_screen()[219 * 480 + 229], 0x0AC80Au) << "the fill's last pixel";
+        EXPECT_EQ(read_screen()[220 * 480 + 229], 0u) << "and none past it";
         frame.draw();
         present_frame();
         EXPECT_TRUE(last_frame_changed());

@@ -10,19 +10,22 @@
 
 namespace {
 
+// A fill is a draw without a texture, of its colour.
 struct Draw {
     const SDL_Texture* texture;
     SDL_Rect from;  // of the texture; all zero for the whole of it
     SDL_Rect to;
     SDL_BlendMode blend;
     Uint8 alpha;
+    Uint32 colour;
 };
 
 bool same_rect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 bool operator==(const Draw& a, const Draw& b)
 {
-    return a.texture == b.texture && same_rect(a.from, b.from) && same_rect(a.to, b.to) && a.blend == b.blend && a.alpha == b.alpha;
+    return a.texture == b.texture && same_rect(a.from, b.from) && same_rect(a.to, b.to) && a.blend == b.blend && a.alpha == b.alpha &&
+            a.colour == b.colour;
 }
 
 // A screen drawn over frame after frame without a clear (a menu over the last maze frame)
@@ -37,6 +40,14 @@ bool shown_known = false;
 const SDL_Surface* shown_surface = nullptr;
 SDL_Rect shown_place{};
 
+// Whether one more draw can be followed.
+bool room_for_draw()
+{
+    if (drawing.size() >= most_draws)
+        drawing_known = false;
+    return drawing_known;
+}
+
 }
 
 void note_clear()
@@ -47,17 +58,19 @@ void note_clear()
 
 void note_draw(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to)
 {
-    if (!drawing_known)
+    if (!room_for_draw())
         return;
-    if (drawing.size() >= most_draws) {
-        drawing_known = false;
-        return;
-    }
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(texture, &blend);
     Uint8 alpha = 255;
     SDL_GetTextureAlphaMod(texture, &alpha);
-    drawing.push_back(Draw{texture, from ? *from : SDL_Rect{}, to, blend, alpha});
+    drawing.push_back(Draw{texture, from ? *from : SDL_Rect{}, to, blend, alpha, 0});
+}
+
+void note_fill(const SDL_Rect& to, Uint32 colour)
+{
+    if (room_for_draw())
+        drawing.push_back(Draw{nullptr, SDL_Rect{}, to, SDL_BLENDMODE_NONE, 255, colour});
 }
 
 void note_textures_changed() { shown_known = false; }

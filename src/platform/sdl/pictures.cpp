@@ -283,3 +283,15 @@ void draw_picture_stretched(int x1, int y1, int x2, int y2, int picture, int tra
     if (p && x2 > x1 && y2 > y1)
         draw(*p, SDL_Rect{x1, y1, x2 - x1, y2 - y1}, transparent);
 }
+
+void fill_rectangle(int x, int y, int width, int height, Colour colour)
+{
+    SDL_Renderer* renderer = sdl_renderer();
+    if (!renderer || width <= 0 || height <= 0)
+        return;
+    const SDL_Rect rect{x, y, width, height};
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                           static_cast<Uint8>(colour), 255);
+    SDL_RenderFillRect(renderer, &rect);
+    note_fill(rect, colour);
+}

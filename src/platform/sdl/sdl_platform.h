@@ -57,6 +57,7 @@ int joypad_bits(int index);
 // every texture made makes the next frame count as new (it may stand where one let go did).
 void note_clear();
 void note_draw(SDL_Texture* texture, const SDL_Rect* from, const SDL_Rect& to);
+void note_fill(const SDL_Rect& to, Uint32 colour);
 void note_textures_changed();
 // Whether the draws since the last clear are those of the frame shown last, into the same
 // window surface at the same place.
