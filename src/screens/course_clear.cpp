@@ -104,15 +104,15 @@ std::vector<std::string> wrapped(const std::string& text, int width)
     return lines;
 }
 
-// At most share_lines_most lines; a share longer than they hold ends in "..." (the
-// clipboard has it whole).
-std::vector<std::string> share_lines(const std::string& share)
+// At most most lines; a share longer than they hold ends in "..." (the clipboard has it
+// whole).
+std::vector<std::string> share_lines(const std::string& share, int most)
 {
     const int width = note_right - note_x;
     std::vector<std::string> lines = wrapped(share, width);
-    if (lines.size() <= static_cast<std::size_t>(share_lines_most))
+    if (lines.size() <= static_cast<std::size_t>(most))
         return lines;
-    lines.resize(share_lines_most);
+    lines.resize(most);
     std::string& last = lines.back();
     while (!last.empty() && text_width((last + "...").c_str()) > width) {
         std::size_t start = last.size() - 1;
@@ -149,19 +149,22 @@ void draw_note(const ClearNote& note, bool copied)
     if (note.new_best)
         best += "  " + std::string(texts.new_best);
     draw_text(note_x, 300, best.c_str(), make_colour(200, 200, 200));
-    if (note.ghost_ms >= 0) {
-        const std::string ghost = ghost_result(note.run_ms, note.ghost_ms);
-        // Beside the code, which is short whatever the language; the best's line may not be.
-        draw_text(note_right - text_width(ghost.c_str()), 324, ghost.c_str(), make_colour(200, 200, 200));
-    }
     const std::string code = std::string(texts.code_label) + ": " + note.code;
     draw_text(note_x, 324, code.c_str(), make_colour(200, 200, 200));
     if (note.run.course >= 0)
         draw_text(note_right - text_width(texts.whole_maze_hint), 324, texts.whole_maze_hint, make_colour(100, 100, 200));
+    // The race against a ghost has a line of its own under the code; the share then gives
+    // up one of its lines, so that the hint under it stays on the screen.
+    int y = share_top;
+    int most = share_lines_most;
+    if (note.ghost_ms >= 0) {
+        draw_text(note_x, 348, ghost_result(note.run_ms, note.ghost_ms).c_str(), make_colour(200, 200, 200));
+        y += line_height;
+        --most;
+    }
     if (note.share.empty())
         return;
-    int y = share_top;
-    for (const std::string& line : share_lines(note.share)) {
+    for (const std::string& line : share_lines(note.share, most)) {
         draw_text(note_x, y, line.c_str(), make_colour(200, 200, 200));
         y += line_height;
     }

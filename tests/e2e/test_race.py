@@ -16,8 +16,9 @@ RACE = "r1439RSBxu6SpCAJgljBBAGAFAuBAPAGAHAeAFAGAFAGAlBAEAFAGAtBAAMfw"
 # The frame once the ghost stands after its three steps and the player has not moved: 480 x
 # 480 RGB.
 GHOST_FRAME_SHA256 = "bd7b1dc9e7421deaa9332b064ffaae5e1e44b55b35b5615b0051d2898bcd6446"
-# The clear's ghost line is drawn in the body colour at the right of the code's line.
-GHOST_LINE = (230, 324, 450, 342)
+# The clear's ghost line is drawn in the body colour under the code's line; the top of its
+# letters is above where the share line would start without it.
+GHOST_LINE = (30, 348, 450, 358)
 BODY = (200, 200, 200)
 
 
