@@ -51,6 +51,10 @@ def keys_work(page):
     raise AssertionError("no arrow key changed the maze")
 
 
+def placed(g):
+    return g["width"], g["left"], g["top"]
+
+
 def test(server, browser, game_dir):
     pictures = Pictures(game_dir)
     page = Page(browser.driver)
@@ -80,9 +84,11 @@ def test(server, browser, game_dir):
                 browser.driver.save_screenshot(f"/tmp/orvandel-web-fullscreen-{toggle.__name__}.png")
             toggle(page)
             page.wait(f"leaving full screen by {name}", lambda: page.script(STATE)["full"] is None, 3)
-            g = geometry(page)
-            assert (g["width"], g["left"], g["top"]) == (windowed["width"], windowed["left"], windowed["top"]), \
-                f"after full screen the canvas is {g}, not as before"
+            # The window's resize comes a frame or so after the full screen has gone.
+            try:
+                page.wait("the canvas fitted to the window again", lambda: placed(geometry(page)) == placed(windowed), 3)
+            except AssertionError:
+                raise AssertionError(f"after full screen the canvas is {geometry(page)}, not as before")
             frames_come(page)
             keys_work(page)
             log(f"{name}, round {round_}: full screen and back; frames came, {moved} moved the walker")
