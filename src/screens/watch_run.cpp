@@ -176,7 +176,12 @@ void show_watch_runs()
     Row rows[row_count];
     std::string today;
     read_rows(rows, today);
+    // On the first run there is to watch: Enter at once plays it.
     int highlight = 0;
+    while (highlight + 1 < row_count && !rows[highlight].kept)
+        ++highlight;
+    if (!rows[highlight].kept)
+        highlight = 0;
     for (;;) {
         draw_list(rows, today, highlight);
         const int key = next_input();

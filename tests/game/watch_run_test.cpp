@@ -298,4 +298,31 @@ TEST_F(WatchRun, TheRecordsSecondPageListsTheRunsKeptAndPlaysTheChosenOne)
     }
 }
 
+
+// The list opens on the first row with a run: with only the hardest course's kept, Enter
+// plays it at once. With none kept it opens on the first row and Enter is refused.
+TEST_F(WatchRun, TheListOpensOnTheFirstRunKept)
+{
+    const RunRecording hardest = known_run(2, 99);
+    const std::vector<std::string> played = played_frames(*this, hardest);
+    for (const bool any_kept : {false, true}) {
+        SCOPED_TRACE(any_kept ? "one run kept" : "none kept");
+        if (any_kept) {
+            bool kept = false;
+            ASSERT_EQ(keep_run(hardest, kept), write_done);
+        }
+        shown.clear();
+        fake::reset();
+        fake::state().on_present = [this]() { keep_frame(); };
+        fake::state().inputs = {{key_right}, {key_down}, {key_enter}, {key_escape}, {key_escape}, {key_escape}};
+        show_records();
+        std::size_t watched = 0;
+        for (const Shown& frame : shown)
+            watched += frame.maze.empty() ? 0 : 1;
+        EXPECT_EQ(watched, any_kept ? played.size() : 0u);
+        ASSERT_GE(fake::sounds().size(), 3u);
+        EXPECT_EQ(fake::sounds()[2], any_kept ? select_sound : cancel_sound);
+    }
+}
+
 }
