@@ -96,8 +96,9 @@ case "$1" in
     /usr/bin/python3 tools/font_licence.py /usr/share/doc/fonts-ipafont-gothic/copyright "$licence"
     grep -q "IPA Font License Agreement v1.0" "$licence" || { echo "no IPA font licence text" >&2; exit 1; }
     cp "$deps"/licenses/* "$stage/$name/licenses/"
-    # Linked in beside SDL2 & co: Debian's fontconfig and expat, the GCC runtime.
-    for p in libfontconfig1 libexpat1 libstdc++6 libgcc-s1; do
+    # Linked in beside SDL2 & co: Debian's fontconfig, expat, libjpeg, libpng and zlib, the
+    # GCC runtime.
+    for p in libfontconfig1 libexpat1 libjpeg62-turbo libpng16-16 zlib1g libstdc++6 libgcc-s1; do
       cp -L "/usr/share/doc/$p/copyright" "$stage/$name/licenses/$p.copyright"
     done
     tar_file=dist/$name.tar.gz

@@ -20,11 +20,15 @@ set(PORT_SDL_SOURCES
 add_library(orvandel_sdl_libraries INTERFACE)
 set(ORVANDEL_LINUX_DEPS "" CACHE PATH "SDL2 & co as static libraries (tools/deps/linux.sh): the build for any distribution")
 if(ORVANDEL_LINUX_DEPS)
-  # The build for any distribution (./package.sh linux): SDL2 & co linked in, fontconfig
-  # and expat from Debian's static libraries, the C++ runtime too; SDL loads the system's
+  # The build for any distribution (./package.sh linux): SDL2 & co linked in, fontconfig,
+  # expat, libjpeg, libpng and zlib from Debian's static libraries, the C++ runtime too; SDL loads the system's
   # X11, Wayland and sound server's client itself. The font lies beside the game.
   list(PREPEND CMAKE_PREFIX_PATH ${ORVANDEL_LINUX_DEPS})
   find_package(SDL2 CONFIG REQUIRED)
+  # SDL2_image reads JPEG and PNG with Debian's libraries, linked in like the rest.
+  set(JPEG_LIBRARY_RELEASE /usr/lib/x86_64-linux-gnu/libjpeg.a CACHE FILEPATH "")
+  set(PNG_LIBRARY_RELEASE /usr/lib/x86_64-linux-gnu/libpng16.a CACHE FILEPATH "")
+  set(ZLIB_LIBRARY_RELEASE /usr/lib/x86_64-linux-gnu/libz.a CACHE FILEPATH "")
   find_package(SDL2_image CONFIG REQUIRED)
   find_package(SDL2_mixer CONFIG REQUIRED)
   find_package(Threads REQUIRED)
