@@ -63,8 +63,8 @@ case "$1" in
     rm -f "$zip_file"
     (cd "$stage" && zip -qr -X -9 "../../$zip_file" orvandel)
     echo "$zip_file"
-    # The installer holds the same folder (tools/windows/installer.nsi).
-    tools/deps/apt.sh nsis
+    # The installer holds the same folder (tools/windows/installer.nsi); tools/deps/windows.sh
+    # installed NSIS.
     tools/windows/installer.sh "$stage/orvandel" "$version" "dist/orvandel-$version-windows-x64-setup.exe" >/dev/null
     echo "dist/orvandel-$version-windows-x64-setup.exe"
     ;;
