@@ -1,8 +1,9 @@
 """The Linux build for any distribution as a player's system gets it: the tarball unpacked in
 a bare Debian 12 root that has no SDL, FreeType, HarfBuzz, fontconfig or font, into a folder
-whose name has a space. It links only the C runtime and what the system must give; it opens
-the title as the desktop build draws it and counts a clear in the XDG folders the .deb's
-game uses; its script adds and removes the desktop entry and icon.
+whose name has a space. Its pictures and sounds are the desktop build's; it links only the C
+runtime and what the system must give; it opens the title as the desktop build draws it and
+counts a clear in the XDG folders the .deb's game uses; its script adds and removes the
+desktop entry and icon.
 Usage: test_linux_bundle.py TARBALL VERSION DESKTOP_GAME_DIR BASE_ROOT_SCRIPT
 Needs root (chroot)."""
 import os
@@ -51,6 +52,20 @@ def bare_root(root):
     assert not os.path.exists(fonts) or not any(files for _, _, files in os.walk(fonts)), "the root has fonts"
     assert not os.path.exists(os.path.join(root, "usr", "bin", "fc-match")), "the root has fontconfig"
     log(f"bare root: {len(listed)} packages, none of SDL, FreeType, HarfBuzz, fontconfig or a font")
+
+
+def same_assets(game, desktop_game):
+    """The pictures and sounds are the desktop build's, byte for byte (its make_assets
+    writes the JPEGs through SDL2_image's encoder)."""
+    count = 0
+    for part in ("graphics", "sounds"):
+        for parent, _, files in os.walk(os.path.join(desktop_game, part)):
+            for f in files:
+                path = os.path.relpath(os.path.join(parent, f), desktop_game)
+                with open(os.path.join(desktop_game, path), "rb") as a, open(os.path.join(game, path), "rb") as b:
+                    assert a.read() == b.read(), f"the tarball's {path} is not the desktop build's"
+                count += 1
+    log(f"{count} pictures and sounds, byte for byte the desktop build's")
 
 
 def linked(root, folder):
@@ -114,6 +129,7 @@ def test(tarball, version, desktop_game, base_root):
         os.makedirs(target)
         subprocess.run(["tar", "-C", target, "-xzf", tarball], check=True)
         folder = f"{FOLDER}/{name}"
+        same_assets(os.path.join(target, name, "game"), desktop_game)
         linked(root, folder)
         desktop_entry(root, folder)
 
