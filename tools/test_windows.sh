@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows game and its tests, then runs them under Wine: the units and
-# scenarios over the fake platform, the game itself under Xvfb driven like a player, and
-# the game as a player unpacks it from the zip.
+# scenarios over the fake platform, the game itself under Xvfb driven like a player, the
+# game as a player unpacks it from the zip, and as the installer installs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Wine, mingw-w64 and the libraries first: the prefix below is made with Wine. The e2e
@@ -28,9 +28,10 @@ mkdir -p "$("$wine" prefix)"
 tools/build_windows.sh
 ctest --preset windows
 
-# The zip alone: every file a player needs, and the title test run from the unpacked
+# The zip alone (and the installer of the same folder, below): every file a player needs, and the title test run from the unpacked
 # folder (a missing DLL or font would show there).
-zip_file=$(./package.sh windows)
+mapfile -t made < <(./package.sh windows)
+zip_file=${made[0]} setup=${made[1]}
 unzip -q "$zip_file" -d "$unpacked"
 expected=(orvandel.exe ipag.ttf IPA_Font_License_Agreement_v1.0.txt README.txt graphics/icon/my0031.png
   sounds/music/loop_16.wav licenses/libsdl2.copyright licenses/mingw-w64.copyright LICENSE)
@@ -42,3 +43,14 @@ grep -q "shall be construed under the laws of Japan" "$unpacked/orvandel/IPA_Fon
   { echo "the zip's IPA font licence is not the whole text" >&2; exit 1; }
 ORVANDEL_WINE=$wine /usr/bin/python3 tests/e2e/test_title.py "$unpacked/orvandel"
 echo "windows zip: $zip_file, $(du -k "$zip_file" | cut -f1) KB, runs as unpacked"
+
+# The installer in a fresh prefix: installed silently over an older version of the same
+# folder, which has a file of its own that the upgrade removes, then played and uninstalled.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+older=$unpacked/older
+cp -r "$unpacked/orvandel" "$older"
+echo "only in the older version" >"$older/older_only.txt"
+tools/windows/installer.sh "$older" 0.99 "$unpacked/older-setup.exe" >/dev/null
+ORVANDEL_WINE=$wine /usr/bin/python3 tests/e2e/windows_installer.py "$setup" "$version" \
+  "$unpacked/older-setup.exe" 0.99 older_only.txt
+echo "windows installer: $setup, $(du -k "$setup" | cut -f1) KB, installs, upgrades and uninstalls"

@@ -3,12 +3,12 @@
 # packages as static libraries for another target, once, into a cache folder keyed by their
 # versions, the target's tools and the flags; tools/deps/targets/TARGET.sh says what the
 # target needs (its packages, its flags, how it configures, what else it builds).
-# Usage: tools/deps/sdl_family.sh web|windows. Prints the cache folder on stdout;
+# Usage: tools/deps/sdl_family.sh web|windows|linux. Prints the cache folder on stdout;
 # everything else goes to stderr.
 set -euo pipefail
 deps=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$deps/../.." && pwd)
-target=${1:?usage: tools/deps/sdl_family.sh web|windows}
+target=${1:?usage: tools/deps/sdl_family.sh web|windows|linux}
 [ -f "$deps/targets/$target.sh" ] || { echo "tools/deps/sdl_family.sh: no target $target" >&2; exit 2; }
 
 sources=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype harfbuzz)

@@ -1,9 +1,11 @@
-// Where the desktop finds the face the game writes with (fontconfig) and its music.
+// Where the desktop finds the face the game writes with (beside the program, else
+// fontconfig) and its music.
 #include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -48,10 +50,26 @@ bool match_face(std::string& face_file, int& face_index)
     return false;
 }
 
+// The build for any distribution carries the face beside the program, for systems that
+// have no such font, or no fontconfig to find it.
+bool face_beside_program(std::string& face_file, int& face_index)
+{
+    const std::string path = executable_folder() + "ipag.ttf";
+    std::FILE* face = open_regular_file(path.c_str());
+    if (!face)
+        return false;
+    std::fclose(face);
+    face_file = path;
+    face_index = 0;
+    return true;
+}
+
 }
 
 bool find_face(std::string& face_file, int& face_index)
 {
+    if (face_beside_program(face_file, face_index))
+        return true;
     const bool found = match_face(face_file, face_index);
     // Asked once per start: the configuration and the font list it read are not needed
     // again, and would stay in memory for the whole game.

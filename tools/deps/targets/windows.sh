@@ -2,7 +2,7 @@
 # GoogleTest from Debian's googletest sources for the Windows tests. Wine runs them; the
 # native game's build gives the pictures and sounds (make_assets) and the font.
 installer=("$deps/play.sh")
-packages=(mingw-w64 wine64 dpkg-dev googletest zip unzip python3)
+packages=(mingw-w64 wine64 dpkg-dev googletest zip unzip python3 nsis)
 configure=(cmake)
 common+=(-DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64.cmake")
 
