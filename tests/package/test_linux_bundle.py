@@ -27,10 +27,37 @@ FORBIDDEN_PACKAGES = re.compile(r"^(libsdl|libfreetype|libharfbuzz|libfontconfig
 FOLDER = "/opt/My Games"
 
 
+def private_mounts_work():
+    """Whether a mount namespace of its own can be made private: not inside a chroot whose
+    root is no mount point (a fresh machine tried in a chroot)."""
+    return subprocess.run(["unshare", "--mount", "--propagation", "private", "true"], capture_output=True).returncode == 0
+
+
+# Where no private namespace can be had, /proc and /dev are mounted in the root once for the
+# whole test (held_mounts), /dev as a slave so that nothing done in it reaches the system's.
+HELD = []
+
+
+def held_mounts(root):
+    for command in (["mount", "-t", "proc", "proc", f"{root}/proc"], ["mount", "--rbind", "/dev", f"{root}/dev"],
+                    ["mount", "--make-rslave", f"{root}/dev"]):
+        subprocess.run(command, check=True)
+        HELD.append(command[-1])
+
+
+def release_mounts():
+    for path in reversed(list(dict.fromkeys(HELD))):
+        subprocess.run(["umount", "-R", "-l", path], check=False)
+    HELD.clear()
+
+
 def root_command(root, *command, env=None):
-    """A command run in the root, with /proc and /dev in a mount namespace of its own that
-    ends with it."""
+    """A command run in the root, with /proc and /dev: in a mount namespace of its own that
+    ends with it, or the ones held for the test."""
     env_args = [f"{k}={v}" for k, v in (env or {}).items()]
+    chroot = ["chroot", root, "/usr/bin/env", "-i", "PATH=/usr/bin:/bin", "HOME=/root", *env_args, *command]
+    if HELD:
+        return chroot
     script = (f"mount -t proc proc '{root}/proc' && mount --rbind /dev '{root}/dev' && "
               f"exec chroot '{root}' /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root \"$@\"")
     return ["unshare", "--mount", "--propagation", "private", "--fork", "sh", "-c", script, "sh", *env_args, *command]
@@ -117,6 +144,9 @@ def test(tarball, version, desktop_game, base_root):
     desktop = None
     try:
         subprocess.run(["tar", "-C", root, "-xf", base_root], check=True)
+        if not private_mounts_work():
+            held_mounts(root)
+            log("no private mount namespace here (a chroot?): /proc and /dev held in the root for the test")
         bare_root(root)
         name = f"orvandel-{version}-linux-x64"
         with tarfile.open(tarball) as t:
@@ -164,6 +194,7 @@ def test(tarball, version, desktop_game, base_root):
     finally:
         if desktop:
             desktop.close()
+        release_mounts()
         # Never through a mount that outlived its namespace.
         if not any(os.path.ismount(os.path.join(root, m)) for m in ("proc", "dev")):
             shutil.rmtree(work, ignore_errors=True)
