@@ -16,10 +16,12 @@ sources=(libsdl2 libsdl2-image libsdl2-ttf freetype)
 # asks the browser for itself, and no virtual joysticks (HIDAPI's), only the browser's pads.
 # No YUV pixels either: the game's textures are all RGB. Nor the blitters it never meets:
 # run-length encoded surfaces (the renderer encodes only opaque static textures, and ours
-# all have alpha), 1-bit sources, RGB565 (see patch_sources for the rest).
+# all have alpha), 1-bit sources, RGB565 (see patch_sources for the rest). At -Os, not
+# CMake's -O3: 26 KB less, and the walking maze costs the browser no more (bench/web_page.py).
 sdl_flags+=(-DSDL_AUDIO=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF
   -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF
-  -DSDL_HIDAPI=OFF "-DCMAKE_C_FLAGS=-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_N_RGB565=0")
+  -DSDL_HIDAPI=OFF "-DCMAKE_C_FLAGS=-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_N_RGB565=0"
+  "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG")
 # The game's pictures are PNG, JPEG and BMP, all decoded at start-up: at -O2, since -Oz
 # made decoding the three JPEGs a tenth of the time to the title. SDL2_image builds stb's
 # PNG and JPEG decoders alone already (IMG_stb.c); BMP is SDL's own.
@@ -90,6 +92,15 @@ MODULES
   count=$(grep -c 'fmt->Rmask == 0x7C00\|fmt->Rmask == 0xF800\|fmt->Rmask == 0x00FF0000' "$file")
   [ "$count" -eq 3 ] || { echo "tools/deps/targets/web.sh: SDL_blendline.c no longer picks by Rmask as expected" >&2; exit 1; }
   sed -i 's/fmt->Rmask == 0x7C00\|fmt->Rmask == 0xF800\|fmt->Rmask == 0x00FF0000/0/' "$file"
+  # Nor does it meet a colour key while drawing (a picture's key becomes alpha when its
+  # texture is made): such a blit goes by the general blitter. The 10-bit formats' own
+  # blitters are never asked for: SDL sends those formats to the general one first.
+  file=$sdl/src/video/SDL_blit_N.c
+  count=$(grep -c 'return BlitNtoNKeyCopyAlpha;\|return BlitNtoNKey;\|return Blit2to2Key;\|if (srcfmt->format == SDL_PIXELFORMAT_ARGB2101010) {\|} else if (dstfmt->format == SDL_PIXELFORMAT_ARGB2101010) {' "$file")
+  [ "$count" -eq 5 ] || { echo "tools/deps/targets/web.sh: SDL_blit_N.c no longer picks as expected" >&2; exit 1; }
+  sed -i 's/return BlitNtoNKeyCopyAlpha;\|return BlitNtoNKey;\|return Blit2to2Key;/return NULL;/
+          s/if (srcfmt->format == SDL_PIXELFORMAT_ARGB2101010) {/if (0) {/
+          s/} else if (dstfmt->format == SDL_PIXELFORMAT_ARGB2101010) {/} else if (0) {/' "$file"
 }
 
 # The libraries find each other inside the prefix only.
@@ -102,6 +113,6 @@ target_key() {
   key+=" ${common[*]} ${sdl_flags[*]} ${image_flags[*]} ${mixer_flags[*]} ${freetype_flags[*]} ${ttf_flags[*]}"
   key+=" modules=tt,sfnt,psnames,raster1,smooth"
   key+=" without=zlib,gx-var,colr,svg,bdf,mac,agl ttf=bold-advance-as-harfbuzz"
-  key+=" sdl=auto-into-bgr888,blend-general"
+  key+=" sdl=auto-into-bgr888,blend-general,no-key-blitters,no-10-bit-blitters"
   echo "$key"
 }
