@@ -13,6 +13,7 @@ foreach(needed ORVANDEL_WEB_DEPS ORVANDEL_WEB_ASSETS)
 endforeach()
 find_program(PYTHON /usr/bin/python3 REQUIRED)
 find_program(OGGENC oggenc REQUIRED)
+find_program(TERSER terser REQUIRED)
 
 set(WEB_DIR ${CMAKE_BINARY_DIR}/web)
 set(STAGE ${CMAKE_BINARY_DIR}/stage)
@@ -209,6 +210,11 @@ function(port_game target)
   configure_file(${WEB_SRC}/page/manifest.webmanifest ${WEB_DIR}/manifest.webmanifest COPYONLY)
   configure_file(${WEB_SRC}/page/sw.js ${WEB_DIR}/sw.js @ONLY)
   add_custom_command(TARGET ${target} POST_BUILD
+    # Emscripten minifies its script keeping every local name (its closure step wants a
+    # newer closure compiler than Debian's); terser's names and compression send 6 KB
+    # less of it before the title (41 KB to 35 KB compressed, 164 KB to 123 KB as it is).
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${TERSER} ${WEB_DIR}/$<TARGET_FILE_NAME:${target}>
+      --compress --mangle -o ${WEB_DIR}/$<TARGET_FILE_NAME:${target}>
     COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/graphics/icon/orvandel_64.png ${WEB_DIR}/icon.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DIR}/icons
     COMMAND ${CMAKE_COMMAND} -E copy ${ORVANDEL_WEB_ASSETS}/page_icons/orvandel_192.png
