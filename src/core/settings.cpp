@@ -43,6 +43,7 @@ const NumberField number_fields[] = {
     {"pad_cancel", &Settings::pad_cancel, 1, 24},
     {"pad_pause", &Settings::pad_pause, 1, 24},
     {"ghosts", &Settings::ghosts, 0, 1},
+    {"daily_seen", &Settings::daily_seen, 0, 1},
 };
 
 // language comes third in a new file, after the window's two, as it always did.

@@ -12,6 +12,7 @@ constexpr int key_m = 50;
 constexpr int key_left_ctrl = 29;
 constexpr int key_right_ctrl = 157;
 constexpr int key_f1 = 59;
+constexpr int key_f2 = 60;
 constexpr int key_caps_lock = 58;
 constexpr int key_kana = 112;
 constexpr int key_kanji = 148;
@@ -29,6 +30,7 @@ constexpr int pad_button_1 = 0x10;
 constexpr int pad_button_2 = 0x20;
 // Button n (1 and on) is pad_button_1 << (n - 1); on a pad SDL knows, Back is 7 and Start 8.
 constexpr int pad_button_3 = pad_button_1 << 2;
+constexpr int pad_button_4 = pad_button_1 << 3;
 constexpr int pad_back = pad_button_1 << 6;
 constexpr int pad_start = pad_button_1 << 7;
 

@@ -191,7 +191,6 @@ bool copy_asked(int key) { return key == key_c || (key == -1 && (joypad_state(1)
 // The page's touch controls have no M: their Pause button presses the pause key.
 bool whole_maze_asked(int key)
 {
-    constexpr int pad_button_4 = pad_button_1 << 3;
     return key == key_m || key == bound_key(control_pause) ||
             (key == -1 && (joypad_state(1) & (pad_button_4 | bound_pad_bit(control_pause))));
 }

@@ -60,6 +60,8 @@ struct Texts {
     const char* run_problems[7];    // not a run, too long, cut short, edited, another maze's,
                                     // short of the goal, faster than its frames allow
     const char* run_refused_hint;   // how to leave that message
+    const char* daily_hint;          // small, on the title until the day's maze was opened there
+    const char* daily_choice_help;   // on the day's maze's page: how to play and leave
 };
 
 extern const Texts japanese_texts;

@@ -77,4 +77,6 @@ const Texts english_texts = {
      "That run has been changed.", "That run is of another maze.", "That run does not reach the goal.",
      "That run is faster than the game allows."},
     "ENTER: on to the title",
+    "F2: Today's maze",
+    "ENTER plays, ESC goes back.",
 };

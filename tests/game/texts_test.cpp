@@ -100,6 +100,9 @@ const ScreenTable screens[] = {
     {"whole maze hint", [](const Texts& t) { return std::vector<const char*>{t.whole_maze_hint}; }, 175, 450},
     // Drawn at 12 px, two thirds of the width measured here, from x = 402.
     {"options hint", [](const Texts& t) { return std::vector<const char*>{t.options_hint}; }, 402 - 40, 480},
+    // Also at 12 px, right-aligned at 474: at most 150 px there, 225 measured here.
+    {"daily hint", [](const Texts& t) { return std::vector<const char*>{t.daily_hint}; }, 474 - 225, 474},
+    {"daily choice", [](const Texts& t) { return std::vector<const char*>{t.daily_choice_help}; }, 60, 448},
 };
 
 // The printf conversions of a text, in order ("%d", "%ld"); "%%" is no conversion.

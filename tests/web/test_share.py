@@ -12,8 +12,9 @@ from browser import Page, log, run
 from test_page import READ_RECORD, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from test_journey import Pictures, courses_on, shows_walker, title_on, walk_to_goal  # noqa: E402
+from test_journey import Pictures, shows_walker, title_on, walk_to_goal  # noqa: E402
 from test_maze_code import CODE  # noqa: E402
+from test_daily import daily_on  # noqa: E402
 
 READ_CLIPBOARD = """
 const done = arguments[arguments.length - 1];
@@ -67,12 +68,9 @@ def test(server, browser, game_dir):
                          line)
     assert found and found.group(1).startswith("r1" + CODE.replace("-", "")), f"the code's share line: {line!r}"
 
-    # The day's maze of the course the journey picks next.
+    # The day's maze of the course chosen on its page, which ?daily opens before the title.
     page.open(f"{server.url}?daily")
-    wait_for(page, "the title", title_on(0), timeout=20)
-    page.press("Down")
-    page.press("Return", settle=0)
-    wait_for(page, "course selection", courses_on(0))
+    wait_for(page, "the day's page", daily_on(0), timeout=20)
     page.press("Return", settle=0)
     line = clear(page, browser, pictures, "the day's maze")
     today = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d")

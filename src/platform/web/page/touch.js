@@ -6,7 +6,7 @@ const orvandelTouch = (function () {
   const game = document.getElementById('game');
 
   // Keys the controls press, as the browser would send them: the game's own until it tells
-  // the page what the player bound. Options is always F1.
+  // the page what the player bound. Options is always F1, the day's maze F2.
   const DEFAULT_KEYS = {
     Up: { key: 'ArrowUp', code: 'ArrowUp', keyCode: 38, location: 0 },
     Down: { key: 'ArrowDown', code: 'ArrowDown', keyCode: 40, location: 0 },
@@ -15,7 +15,8 @@ const orvandelTouch = (function () {
     Confirm: { key: 'Enter', code: 'Enter', keyCode: 13, location: 0 },
     Cancel: { key: 'Escape', code: 'Escape', keyCode: 27, location: 0 },
     Pause: { key: 'p', code: 'KeyP', keyCode: 80, location: 0 },
-    Options: { key: 'F1', code: 'F1', keyCode: 112, location: 0 }
+    Options: { key: 'F1', code: 'F1', keyCode: 112, location: 0 },
+    Today: { key: 'F2', code: 'F2', keyCode: 113, location: 0 }
   };
   const KEYS = Object.assign({}, DEFAULT_KEYS);
   // The game numbers the controls it binds in this order (web/bound_keys.cpp).
@@ -30,8 +31,8 @@ const orvandelTouch = (function () {
   }
   // The buttons' words, the game's own for the same keys.
   const LABELS = {
-    ja: { Confirm: '決定', Cancel: 'キャンセル', Pause: '一時停止', Options: '設定' },
-    en: { Confirm: 'Confirm', Cancel: 'Cancel', Pause: 'Pause', Options: 'Options' }
+    ja: { Confirm: '決定', Cancel: 'キャンセル', Pause: '一時停止', Options: '設定', Today: '今日の迷路' },
+    en: { Confirm: 'Confirm', Cancel: 'Cancel', Pause: 'Pause', Options: 'Options', Today: "Today's maze" }
   };
 
   // How many fingers hold each control: its key goes down with the first and up with the
@@ -164,7 +165,7 @@ const orvandelTouch = (function () {
   const pad = makePad();
   const buttons = part('div', 'keys');
   buttons.id = 'buttons';
-  ['Confirm', 'Cancel', 'Pause', 'Options'].forEach(function (name) {
+  ['Confirm', 'Cancel', 'Pause', 'Options', 'Today'].forEach(function (name) {
     buttons.appendChild(makeButton(name));
   });
   [pad, buttons].forEach(function (controls) {
