@@ -15,6 +15,7 @@
 #include "records/best_runs.h"
 #include "records/best_times.h"
 #include "records/clear_counters.h"
+#include "records/daily_history.h"
 #include "records/scrambled_file.h"
 #include "screens/course_clear.h"
 #include "screens/course_select.h"
@@ -41,6 +42,10 @@ ClearNote clear_note(const MazeChoice& maze, std::int64_t run_ms, const RunRecor
     const std::string today = utc_date_text(static_cast<std::int64_t>(std::time(nullptr)));
     note.new_best = record_time(maze, run_ms, today, new_best) == write_done && new_best;
     note.best_ms = read_best_of(maze);
+    // The day's result, for the streak and the history: after the clear and the time, so that
+    // a history that cannot be written costs neither. Said on stderr when it is not kept.
+    if (maze.kind == MazeKind::daily)
+        (void)record_daily_result(maze.date, maze.course, run_ms, today);
     // A run that cannot be kept is said on stderr by keep_run; the clear and time stand.
     bool kept = false;
     (void)keep_run(run, kept);

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "platform/window.h"
 #include "records/best_times.h"
+#include "records/daily_history.h"
 #include "screens/parchment.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
@@ -26,7 +27,7 @@ constexpr int first_row_y = 96;
 constexpr int row_spacing = 28;
 constexpr int help_y = 410;
 
-void draw_daily_frame(int highlight, const BestTimes& best)
+void draw_daily_frame(int highlight, const BestTimes& best, int streak)
 {
     const Texts& texts = screen_texts();
     const std::string heading = std::string(texts.daily_label) + " " + best.daily_date;
@@ -40,6 +41,8 @@ void draw_daily_frame(int highlight, const BestTimes& best)
         const std::string value = std::string(texts.best_label) + " " + time_text(best.daily_ms[i]);
         draw_text(value_x, y, value.c_str(), colour);
     }
+    draw_formatted_text(label_x - 10, first_row_y + row_spacing * (course_count + 1), make_colour(0, 0, 0),
+                        texts.streak_line, streak);
     draw_text(label_x, help_y, texts.daily_choice_help, make_colour(0, 0, 200));
     present_frame();
 }
@@ -55,9 +58,10 @@ MazeChoice run_daily_choice()
     // The date is fixed when the page opens: a run chosen before midnight plays that day's maze.
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
     const BestTimes best = read_best_times(utc_date_text(now));
+    const int streak = daily_streak(read_daily_history(), best.daily_date);
     int highlight = 0;
     for (;;) {
-        draw_daily_frame(highlight, best);
+        draw_daily_frame(highlight, best, streak);
         const int key = next_input();
         const Move move = move_of(key);
         if (quit_requested)

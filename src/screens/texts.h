@@ -62,6 +62,9 @@ struct Texts {
     const char* run_refused_hint;   // how to leave that message
     const char* daily_hint;          // small, on the title until the day's maze was opened there
     const char* daily_choice_help;   // on the day's maze's page: how to play and leave
+    const char* records_right;       // on the records' first page: how to see the next
+    const char* streak_line;         // the days in a row a day's maze was cleared, with %d
+    const char* chart_caption;       // over the chart of the last 30 days, small
 };
 
 extern const Texts japanese_texts;

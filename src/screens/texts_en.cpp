@@ -79,4 +79,7 @@ const Texts english_texts = {
     "ENTER: on to the title",
     "F2: Today's maze",
     "ENTER plays, ESC goes back.",
+    "Right: the next page",
+    " Today's maze cleared %d days in a row",
+    "The last 30 days",
 };

@@ -1,7 +1,10 @@
 """The day's maze as a returning player reaches it: F2 on the title opens the day's page
 (hinted on the title until then), Escape goes back to the title, Enter there plays the day's
-maze of the course; `--daily 1` opens that maze at once, `--daily` its page. The title, the
-page and the first maze frame are kept as /tmp/habit-*.png in both languages."""
+maze of the course; `--daily 1` opens that maze at once, `--daily` its page; the records'
+second page shows the days in a row and the last 30 days' times as bars. The title, the
+page and the records are kept as /tmp/habit-*.png in both languages."""
+import datetime
+import tempfile
 import os
 
 from harness import TITLE_BOXES, Game, highlighted, log, main
@@ -23,6 +26,47 @@ def daily_on(course):
 def hint_shown(shot):
     # The grey hints right of the notice: the options' at 459, the day's above at 443.
     return shot.count(GREY, 320, 443, 474, 455) > 20
+
+
+KEY = "8R268OIJACD3BN526SV9T3O7C6IUL0SBME2JV9NESP6NBLOHGOKE3CJNSZ9SNOO1"
+BAR_COLOURS = [(120, 200, 120), (220, 200, 90), (220, 110, 110)]
+
+
+def scrambled(text):
+    """A record file's bytes for text, as the game writes them (a fixed filler)."""
+    return bytes(b for j, c in enumerate(text) for b in (ord(c) + ord(KEY[j % 64]) - ord("0"), ord("x")))
+
+
+def work_with_history():
+    """A working folder whose history has the last five days in a row and older days."""
+    work = tempfile.mkdtemp(prefix="orvandel-e2e-")
+    os.makedirs(os.path.join(work, "save_data"))
+    today = datetime.datetime.now(datetime.timezone.utc).date()
+    lines = []
+    for back in sorted([0, 1, 2, 3, 4, 6, 7, 9, 12, 13, 15, 20, 21, 22, 27], reverse=True):
+        day = (today - datetime.timedelta(days=back)).isoformat()
+        for course in range(3):
+            if (back + course) % 3 != 1:
+                lines.append(f"{day} {course} {30000 + course * 40000 + back * 1500}\n")
+    with open(os.path.join(work, "save_data", "daily_history.txt"), "wb") as f:
+        f.write(scrambled("".join(lines)))
+    return work
+
+
+def records_page_two(desktop, game_dir, language):
+    game = Game(desktop, game_dir, work=work_with_history(), args=("--language", language))
+    game.wait_for_window()
+    wait_for(game, "title", lambda shot: highlighted(shot, TITLE_BOXES) == 0)
+    game.press("Down")
+    game.press("Down")
+    game.press("Return")
+    game.press("Right")
+    shot = still_screenshot(game)
+    game.screenshot(f"/tmp/habit-records-{language}.png")
+    game.kill()
+    for course, colour in enumerate(BAR_COLOURS):
+        assert shot.count(colour, 15, 318, 465, 411) > 50, f"course {course}'s bars in the chart"
+    log(f"{language}: the records' second page has the chart")
 
 
 def test(desktop, game_dir):
@@ -61,6 +105,8 @@ def test(desktop, game_dir):
     wait_for(game, "the day's page before the title", daily_on(0))
     game.kill()
     log("--daily 1: the maze at once; --daily: the day's page")
+    for language in ("ja", "en"):
+        records_page_two(desktop, game_dir, language)
 
 
 if __name__ == "__main__":

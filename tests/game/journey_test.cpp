@@ -16,6 +16,7 @@
 #include "records/best_runs.h"
 #include "records/best_times.h"
 #include "records/clear_counters.h"
+#include "records/daily_history.h"
 #include "screens/texts.h"
 
 #include <gtest/gtest.h>
@@ -536,6 +537,53 @@ TEST_F(Journey, ARunLeftOpenForWeeksKeepsItsTime)
     const std::int64_t kept = read_best_times(playing_maze.date).course_ms[0];
     EXPECT_GE(kept, shown);
     EXPECT_LT(kept, shown + 100);
+}
+
+// A day's maze cleared goes into the history under the day it was chosen on, after the
+// clear and its time; a code's maze does not. A history that cannot be written costs
+// neither the clear nor the time.
+TEST_F(Journey, ADaysClearGoesIntoTheHistoryAfterTheClearAndItsTime)
+{
+    const struct {
+        const char* name;
+        MazeKind kind;
+        bool history_a_folder;
+        std::size_t results;
+    } cases[] = {
+        {"the day's maze", MazeKind::daily, false, 1},
+        {"a code's maze", MazeKind::code, false, 0},
+        {"the day's maze, its history a folder", MazeKind::daily, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start_case();
+        if (c.history_a_folder) {
+            ASSERT_TRUE(std::filesystem::create_directories("save_data/daily_history.txt"));
+        }
+        asked = c.kind == MazeKind::code ? MazeChoice{MazeKind::code, 1, 4242, "", {}}
+                                         : daily_maze(1, static_cast<std::int64_t>(std::time(nullptr)));
+        const std::string day = asked.date;
+        path = path_to_goal(grid_for_seed(61, 99), 61);
+        runs = {Plan::solve};
+        fake::state().inputs = {{key_enter}};
+        testing::internal::CaptureStderr();
+        run_journey(asked);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(congratulated());
+        EXPECT_EQ(read_clear_count(1), 1);
+        const std::vector<DailyResult> history = read_daily_history();
+        ASSERT_EQ(history.size(), c.results);
+        if (c.results) {
+            EXPECT_EQ(history[0].date, day);
+            EXPECT_EQ(history[0].course, 1);
+            EXPECT_EQ(history[0].ms, read_best_of(playing_maze));
+        }
+        if (c.history_a_folder) {
+            EXPECT_NE(said.find("day's result was not kept"), std::string::npos) << said;
+            EXPECT_GT(read_best_of(playing_maze), 0) << "the time was kept all the same";
+        }
+    }
 }
 
 // With the clock past the year 9999 the day's maze has no date: its time is kept nowhere,

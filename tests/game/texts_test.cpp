@@ -103,6 +103,10 @@ const ScreenTable screens[] = {
     // Also at 12 px, right-aligned at 474: at most 150 px there, 225 measured here.
     {"daily hint", [](const Texts& t) { return std::vector<const char*>{t.daily_hint}; }, 474 - 225, 474},
     {"daily choice", [](const Texts& t) { return std::vector<const char*>{t.daily_choice_help}; }, 60, 448},
+    {"records' hints and streak",
+     [](const Texts& t) { return std::vector<const char*>{t.records_right, t.streak_line}; }, 10, 480},
+    // At 12 px over the chart, left of the course names (some 200 px measured here).
+    {"chart caption", [](const Texts& t) { return std::vector<const char*>{t.chart_caption}; }, 15, 480 - 200},
 };
 
 // The printf conversions of a text, in order ("%d", "%ld"); "%%" is no conversion.
