@@ -21,7 +21,7 @@
 #include "screens/course_select.h"
 #include "screens/pause_menu.h"
 #include "screens/texts.h"
-#include "screens/time_text.h"
+#include "core/time_text.h"
 
 #include <ctime>
 #include <string>
@@ -86,6 +86,13 @@ bool find_ghost(const MazeChoice& maze, RunRecording& ghost)
     return read_best_run(maze.course, maze.seed, ghost);
 }
 
+// The timer over the maze: as the player chose, by default on a code's and the day's maze,
+// whose times are the point of playing them; the journey's fresh mazes stay as they were.
+bool timer_shown(const MazeChoice& maze)
+{
+    return player_settings.race_timer == 2 || (player_settings.race_timer == 1 && maze.kind != MazeKind::fresh);
+}
+
 }
 
 void run_journey(MazeChoice& asked)
@@ -109,9 +116,15 @@ void run_journey(MazeChoice& asked)
         RunRecording ghost;
         const bool with_ghost = find_ghost(maze, ghost);
         RunRecording run;
+        RaceTimer timer;
+        const bool timed = timer_shown(maze);
+        if (timed) {
+            const Texts& texts = screen_texts();
+            timer = RaceTimer{read_best_of(maze), texts.time_label, texts.best_label};
+        }
         asked_in_run = &asked;
         const int result = run_maze(selected_course, pause_menu, &run_ms, false, player_move, &run,
-                                    with_ghost ? &ghost : nullptr);
+                                    with_ghost ? &ghost : nullptr, timed ? &timer : nullptr);
         asked_in_run = nullptr;
         run.seed = maze.seed;
         run.ms = run_ms;

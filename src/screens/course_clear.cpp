@@ -12,7 +12,7 @@
 #include "platform/window.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
-#include "screens/time_text.h"
+#include "core/time_text.h"
 #include "screens/whole_maze.h"
 
 #include <algorithm>

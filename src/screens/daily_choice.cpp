@@ -14,7 +14,7 @@
 #include "screens/parchment.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
-#include "screens/time_text.h"
+#include "core/time_text.h"
 
 #include <ctime>
 #include <string>

@@ -33,7 +33,8 @@ enum Row {
     row_help,
     row_code,
     row_daily,
-    row_ghosts,  // last, so that every row above keeps its place
+    row_ghosts,  // after every other row, so that each row above keeps its place
+    row_timer,
     row_count
 };
 
@@ -104,6 +105,8 @@ std::string row_value(int row)
         return texts.course_labels[daily_course];
     case row_ghosts:
         return texts.off_on[player_settings.ghosts ? 1 : 0];
+    case row_timer:
+        return texts.timer_choices[std::clamp(player_settings.race_timer, 0, 2)];
     default:
         return "";
     }
@@ -127,7 +130,7 @@ void change_row(int row, int step)
         play_sound(cursor_sound);
         return;
     }
-    if (row >= row_controls && row != row_ghosts)
+    if (row >= row_controls && row != row_ghosts && row != row_timer)
         return;
     change_settings([&](Settings& s) {
         switch (row) {
@@ -151,6 +154,9 @@ void change_row(int row, int step)
             break;
         case row_ghosts:
             s.ghosts = !s.ghosts;
+            break;
+        case row_timer:
+            s.race_timer = (s.race_timer + step + 3) % 3;
             break;
         default:
             break;
@@ -291,7 +297,8 @@ MazeChoice run_options_screen()
             // Played at once: the options close and the day's maze of the course starts.
             play_sound(select_sound);
             return daily_maze(daily_course, static_cast<std::int64_t>(std::time(nullptr)));
-        } else if (move == Move::confirm && highlight >= row_controls && highlight != row_ghosts) {
+        } else if (move == Move::confirm && highlight >= row_controls && highlight != row_ghosts &&
+                   highlight != row_timer) {
             play_sound(select_sound);
             if (highlight == row_controls)
                 run_controls_page();

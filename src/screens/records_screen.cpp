@@ -17,7 +17,7 @@
 #include "screens/daily_chart.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
-#include "screens/time_text.h"
+#include "core/time_text.h"
 #include "screens/watch_run.h"
 
 #include <cstdint>

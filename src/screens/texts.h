@@ -16,8 +16,8 @@ struct Texts {
     const char* options_hint;      // small, on the title until the options were first opened
     const char* options_heading;
     // language, window scale, full screen, fill, music volume, effects volume, controls, help,
-    // play a code, today's maze, ghosts
-    const char* options_rows[11];
+    // play a code, today's maze, ghosts, the timer
+    const char* options_rows[12];
     const char* language_choices[3];  // the system's, Japanese, English
     const char* off_on[2];
     const char* controls_heading;
@@ -65,6 +65,7 @@ struct Texts {
     const char* records_right;       // on the records' first page: how to see the next
     const char* streak_line;         // the days in a row a day's maze was cleared, with %d
     const char* chart_caption;       // over the chart of the last 30 days, small
+    const char* timer_choices[3];    // the timer row: on no maze, a code's and the day's, every maze
 };
 
 extern const Texts japanese_texts;

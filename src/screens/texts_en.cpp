@@ -35,7 +35,7 @@ const Texts english_texts = {
     "F1: Options",
     "Options",
     {"Language", "Window scale", "Full screen", "Fill the screen", "Music volume", "Effects volume", "Controls",
-     "Controls help", "Play a code", "Today's maze", "Ghosts"},
+     "Controls help", "Play a code", "Today's maze", "Ghosts", "Timer"},
     {"As the system", "日本語", "English"},
     {"Off", "On"},
     "Controls",
@@ -82,4 +82,5 @@ const Texts english_texts = {
     "Right: the next page",
     " Today's maze cleared %d days in a row",
     "The last 30 days",
+    {"Off", "Codes, today", "Every maze"},
 };

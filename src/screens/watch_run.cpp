@@ -16,7 +16,7 @@
 #include "records/best_runs.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
-#include "screens/time_text.h"
+#include "core/time_text.h"
 
 #include <cstdint>
 #include <ctime>

@@ -1,10 +1,12 @@
 """The day's maze as a returning player reaches it: F2 on the title opens the day's page
 (hinted on the title until then), Escape goes back to the title, Enter there plays the day's
 maze of the course; `--daily 1` opens that maze at once, `--daily` its page; the records'
-second page shows the days in a row and the last 30 days' times as bars. The title, the
+second page shows the days in a row and the last 30 days' times as bars; the timer stands
+over a code's maze and not over the default journey's. The title, the
 page and the records are kept as /tmp/habit-*.png in both languages."""
 import datetime
 import tempfile
+import time
 import os
 
 from harness import TITLE_BOXES, Game, highlighted, log, main
@@ -69,6 +71,35 @@ def records_page_two(desktop, game_dir, language):
     log(f"{language}: the records' second page has the chart")
 
 
+TIMER = (230, 230, 230)
+
+
+def timer_shown(shot):
+    return shot.count(TIMER, 4, 4, 130, 36) > 30
+
+
+def timer_on_a_code_not_on_the_journey(desktop, game_dir, pictures):
+    for language in ("ja", "en"):
+        game = Game(desktop, game_dir, args=("--language", language, "--maze", "439-RSB"))
+        game.wait_for_window()
+        wait_for(game, "the code's maze", lambda shot: shows_walker(shot, pictures), timeout=10)
+        wait_for(game, "the timer over the code's maze", timer_shown)
+        game.press("Down", hold=0.6)
+        game.screenshot(f"/tmp/habit-timer-{language}.png")
+        game.kill()
+    game = Game(desktop, game_dir)
+    game.wait_for_window()
+    wait_for(game, "title", lambda shot: highlighted(shot, TITLE_BOXES) == 0)
+    game.press("Down")
+    game.press("Return")
+    game.press("Return")
+    wait_for(game, "the journey's maze", lambda shot: shows_walker(shot, pictures), timeout=10)
+    time.sleep(0.5)
+    assert not timer_shown(still_screenshot(game)), "the default journey's maze has no timer"
+    game.kill()
+    log("the timer over a code's maze in both languages, none over the journey's")
+
+
 def test(desktop, game_dir):
     pictures = Pictures(game_dir)
     for language in ("ja", "en"):
@@ -107,6 +138,7 @@ def test(desktop, game_dir):
     log("--daily 1: the maze at once; --daily: the day's page")
     for language in ("ja", "en"):
         records_page_two(desktop, game_dir, language)
+    timer_on_a_code_not_on_the_journey(desktop, game_dir, pictures)
 
 
 if __name__ == "__main__":

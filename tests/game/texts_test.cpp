@@ -53,13 +53,17 @@ const ScreenTable screens[] = {
     // language, so they are not in this table.
     {"option labels",
      [](const Texts& t) {
-         std::vector<const char*> all(t.options_rows, t.options_rows + 10);
+         std::vector<const char*> all(t.options_rows, t.options_rows + 12);
          all.insert(all.end(), t.control_names, t.control_names + 7);
          all.insert(all.end(), t.pad_control_names, t.pad_control_names + 3);
          return all;
      },
      60, 280},
-    {"option values", [](const Texts& t) { return std::vector<const char*>{t.off_on[0], t.off_on[1], t.button_name}; },
+    {"option values",
+     [](const Texts& t) {
+         return std::vector<const char*>{t.off_on[0],         t.off_on[1],         t.button_name,
+                                         t.timer_choices[0], t.timer_choices[1], t.timer_choices[2]};
+     },
      280, 448},
     {"options headings and lines",
      [](const Texts& t) {
