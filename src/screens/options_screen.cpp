@@ -46,6 +46,7 @@ constexpr int label_x = 60;
 constexpr int value_x = 280;
 constexpr int first_row_y = 96;
 constexpr int row_spacing = 28;
+constexpr int help_line_spacing = 22;
 constexpr int prompt_y = 410;
 constexpr int largest_volume = 10;
 // The controls page: the seven keys, the three buttons, then restoring the defaults.
@@ -249,9 +250,10 @@ void draw_help_frame()
             line += ", " + format_value(texts.button_name, *button);
         draw_text(label_x, y, line.c_str(), make_colour(0, 0, 0));
     }
+    // Closer than the rows, so that every line fits on the parchment.
     for (const char* line : texts.help_lines) {
         draw_text(label_x, y, line, make_colour(0, 0, 0));
-        y += row_spacing;
+        y += help_line_spacing;
     }
     present_frame();
 }

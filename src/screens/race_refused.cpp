@@ -1,6 +1,8 @@
 #include "screens/race_refused.h"
 
+#include "core/assets.h"
 #include "core/quit.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "screens/parchment.h"
@@ -24,7 +26,11 @@ void show_race_refused(RunProblem problem)
         draw_text(40, 380, texts.run_refused_hint, make_colour(0, 0, 0));
         present_frame();
         const int key = next_input();
-        if (confirmed(key) || cancelled(key))
+        if (page_confirm_pressed(key)) {
+            play_sound(select_sound);
+            return;
+        }
+        if (cancelled(key))
             return;
     }
 }

@@ -28,7 +28,9 @@ struct Texts {
     const char* press_button;  // while a joypad row waits for its new button
     const char* button_name;   // a joypad button, with %d
     const char* help_heading;
-    const char* help_lines[3];  // the options, full screen, and how to leave a page
+    // The options (and where Start pauses instead), today's maze, the records' pages, a
+    // clear's keys, full screen, and how to leave a page.
+    const char* help_lines[6];
     const char* pause_heading;
     const char* pause_entries[3];  // resume, options, give up
     const char* code_label;        // before a maze's code, in the pause and on the clear

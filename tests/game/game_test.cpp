@@ -570,6 +570,12 @@ TEST_F(Game, ARunIsCheckedBeforeItIsRaced)
     EXPECT_NE(said, t.end());
     EXPECT_NE(std::find(t.begin(), t.end(), std::string(english_texts.race_refused)), t.end());
     EXPECT_LT(said, title) << "before the title";
+    // The keypad's Enter leaves the refusal as Enter does.
+    SetUp();
+    fake::state().inputs = {{key_numpad_enter}, {key_up}, {key_enter}};
+    EXPECT_EQ(run_game("en", MazeChoice{}, RunProblem::cut_short), 0);
+    const std::vector<std::string> after = fake::texts();
+    EXPECT_NE(std::find(after.begin(), after.end(), std::string(english_texts.title_entries[0])), after.end());
     language = Language::japanese;
     set_random_source(nullptr, nullptr);
 }

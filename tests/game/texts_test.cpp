@@ -69,10 +69,12 @@ const ScreenTable screens[] = {
      [](const Texts& t) {
          std::vector<const char*> all{t.options_heading, t.controls_heading, t.help_heading, t.restore_controls,
                                       t.press_key, t.press_button};
-         all.insert(all.end(), t.help_lines, t.help_lines + 3);
+         all.insert(all.end(), t.help_lines, t.help_lines + 6);
          return all;
      },
      40, 448},
+    // The help page's lines stand at the rows' x, below the controls.
+    {"help lines", [](const Texts& t) { return std::vector<const char*>(t.help_lines, t.help_lines + 6); }, 60, 448},
     // The pause window spans 130 to 350 with its frame.
     {"pause", [](const Texts& t) { return std::vector<const char*>(t.pause_entries, t.pause_entries + 3); }, 190, 338},
     {"pause heading", [](const Texts& t) { return std::vector<const char*>{t.pause_heading}; }, 154, 338},
