@@ -45,6 +45,8 @@ void set_typing(bool on);
 // The text typed since the last call or since typing went on (UTF-8), then forgotten; ""
 // when none was.
 std::string take_typed_text();
+// True in a page played by touch: what the game says of keys speaks of its touch buttons.
+bool touch_controls_shown();
 // The label on a key's cap, as the options show it (ESC, A, PAD 7, RIGHT CTRL); nullptr for
 // a key that has none.
 const char* key_label(int scan_code);

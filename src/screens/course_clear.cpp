@@ -151,8 +151,10 @@ void draw_note(const ClearNote& note, bool copied)
     draw_text(note_x, 300, best.c_str(), make_colour(200, 200, 200));
     const std::string code = std::string(texts.code_label) + ": " + note.code;
     draw_text(note_x, 324, code.c_str(), make_colour(200, 200, 200));
-    if (note.run.course >= 0)
-        draw_text(note_right - text_width(texts.whole_maze_hint), 324, texts.whole_maze_hint, make_colour(100, 100, 200));
+    if (note.run.course >= 0) {
+        const char* hint = key_words(texts.whole_maze_hint, texts.touch.whole_maze_hint);
+        draw_text(note_right - text_width(hint), 324, hint, make_colour(100, 100, 200));
+    }
     // The race against a ghost has a line of its own under the code; the share then gives
     // up one of its lines, so that the hint under it stays on the screen.
     int y = share_top;

@@ -43,7 +43,7 @@ void draw_daily_frame(int highlight, const BestTimes& best, int streak)
     }
     draw_formatted_text(label_x - 10, first_row_y + row_spacing * (course_count + 1), make_colour(0, 0, 0),
                         texts.streak_line, streak);
-    draw_text(label_x, help_y, texts.daily_choice_help, make_colour(0, 0, 200));
+    draw_text(label_x, help_y, key_words(texts.daily_choice_help, texts.touch.daily_choice_help), make_colour(0, 0, 200));
     present_frame();
 }
 

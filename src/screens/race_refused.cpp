@@ -23,7 +23,7 @@ void show_race_refused(RunProblem problem)
     while (!quit_requested) {
         begin_parchment_page(texts.race_refused);
         draw_text(40, 180, run_problem_text(problem), make_colour(200, 0, 0));
-        draw_text(40, 380, texts.run_refused_hint, make_colour(0, 0, 0));
+        draw_text(40, 380, key_words(texts.run_refused_hint, texts.touch.run_refused_hint), make_colour(0, 0, 0));
         present_frame();
         const int key = next_input();
         if (page_confirm_pressed(key)) {

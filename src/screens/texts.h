@@ -2,6 +2,17 @@
 // Every text the player reads, one table per language (texts_ja.cpp, texts_en.cpp). The
 // screens keep the positions; each language's lines fit where the Japanese ones stand.
 
+// What is said of keys, in the words of a page played by touch: its pad and its buttons.
+struct TouchWords {
+    const char* prologue_controls[5];  // the prologue's last five lines
+    const char* options_hint;
+    const char* daily_hint;
+    const char* whole_maze_hint;
+    const char* code_help[3];
+    const char* daily_choice_help;
+    const char* run_refused_hint;
+};
+
 struct Texts {
     const char* title_entries[4];  // prologue, journey, records, quit
     const char* title_notice;      // the maker and the years, in red under the menu
@@ -68,6 +79,7 @@ struct Texts {
     const char* streak_line;         // the days in a row a day's maze was cleared, with %d
     const char* chart_caption;       // over the chart of the last 30 days, small
     const char* timer_choices[3];    // the timer row: on no maze, a code's and the day's, every maze
+    TouchWords touch;
 };
 
 extern const Texts japanese_texts;
@@ -75,3 +87,5 @@ extern const Texts english_texts;
 
 // The table of the language the player chose (core/language.h).
 const Texts& screen_texts();
+// keys, or its touch words when the page is played by touch.
+const char* key_words(const char* keys, const char* touch);

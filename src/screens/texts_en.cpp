@@ -85,4 +85,15 @@ const Texts english_texts = {
     " Today's maze cleared %d days in a row",
     "The last 30 days",
     {"Off", "Codes, today", "Every maze"},
+    {
+        {" The direction pad moves me.", " Confirm makes a choice, and Cancel cancels or", "goes back.",
+         " Pause stops a maze for a while, and Options", "opens the options."},
+        "Options button",
+        "Today's maze button",
+        "Pause: the whole maze",
+        {"Touch the field above to type a code.", "Confirm plays, Cancel goes back.",
+         "Up/Down picks a letter, Left/Right moves."},
+        "Confirm plays, Cancel goes back.",
+        "Confirm: on to the title",
+    },
 };

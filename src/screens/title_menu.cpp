@@ -4,6 +4,7 @@
 #include "core/controls.h"
 #include "core/player_settings.h"
 #include "core/quit.h"
+#include "platform/input.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -41,11 +42,15 @@ void draw_title_frame(int highlight)
         // Small and grey, beside the notice, until the player has found each: the day's
         // maze above the options, its right edge where the options' hint ends.
         set_font_size(12);
-        if (!player_settings.options_seen)
+        // The touch words are longer than the keys: they stand against the right edge.
+        if (!player_settings.options_seen && !touch_controls_shown())
             draw_text(402, 459, texts.options_hint, make_colour(150, 150, 150));
-        if (!player_settings.daily_seen)
-            draw_text(daily_hint_right - text_width(texts.daily_hint), 443, texts.daily_hint,
+        else if (!player_settings.options_seen)
+            draw_text(daily_hint_right - text_width(texts.touch.options_hint), 459, texts.touch.options_hint,
                       make_colour(150, 150, 150));
+        const char* daily = key_words(texts.daily_hint, texts.touch.daily_hint);
+        if (!player_settings.daily_seen)
+            draw_text(daily_hint_right - text_width(daily), 443, daily, make_colour(150, 150, 150));
         set_font_size(18);
     }
     present_frame();

@@ -73,6 +73,22 @@ const ScreenTable screens[] = {
          return all;
      },
      40, 448},
+    // A page played by touch: the same places, in the words of its pad and buttons.
+    {"touch prologue",
+     [](const Texts& t) { return std::vector<const char*>(t.touch.prologue_controls, t.touch.prologue_controls + 5); },
+     10, 480},
+    {"touch hints, at 12 px against 474",
+     [](const Texts& t) { return std::vector<const char*>{t.touch.options_hint, t.touch.daily_hint}; }, 474 - 225, 474},
+    // Right-aligned at 450 on the clear, left of it the code's line ends by x = 165.
+    {"touch whole maze hint", [](const Texts& t) { return std::vector<const char*>{t.touch.whole_maze_hint}; }, 175,
+     450},
+    {"touch code help",
+     [](const Texts& t) {
+         return std::vector<const char*>{t.touch.code_help[0], t.touch.code_help[1], t.touch.code_help[2],
+                                         t.touch.run_refused_hint};
+     },
+     40, 448},
+    {"touch daily choice", [](const Texts& t) { return std::vector<const char*>{t.touch.daily_choice_help}; }, 60, 448},
     // The help page's lines stand at the rows' x, below the controls.
     {"help lines", [](const Texts& t) { return std::vector<const char*>(t.help_lines, t.help_lines + 6); }, 60, 448},
     // The pause window spans 130 to 350 with its frame.
