@@ -2,7 +2,6 @@
 keyboard in the field over the code page, which plays that code's maze (the same first
 frame as on the desktop); and Quit ending on a screen that names no key and starts again
 at a touch. The code page and the end screen are kept as /tmp/habit-phone-*.png."""
-import hashlib
 import os
 import sys
 import time
@@ -14,7 +13,7 @@ from test_page import wait_for
 from viewport import TouchPage, emulate
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from test_journey import Pictures, shows_walker, still_screenshot, title_on  # noqa: E402
+from test_journey import Pictures, shows_walker, still_screenshot, title_on, maze_digest  # noqa: E402
 from test_maze_code import CODE, FIRST_FRAME_SHA256  # noqa: E402
 from test_options import options_shown  # noqa: E402
 
@@ -46,7 +45,7 @@ def test(server, browser, game_dir):
         assert field.get_attribute("value") == "", "the field keeps nothing: the game has the letters"
         field.send_keys(Keys.ENTER)
         wait_for(page, "the typed code's maze", lambda shot: shows_walker(shot, pictures), timeout=10)
-        digest = hashlib.sha256(still_screenshot(page).raw).hexdigest()
+        digest = maze_digest(still_screenshot(page))
         assert not page.script(FIELD), "the field goes with the code page"
         log(f"{language}: {CODE} typed in the field: first frame {digest}")
         if FIRST_FRAME_SHA256 and language == "ja":
