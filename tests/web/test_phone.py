@@ -13,7 +13,7 @@ from test_page import wait_for
 from viewport import TouchPage, emulate
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from test_journey import Pictures, shows_walker, still_screenshot, title_on, maze_digest  # noqa: E402
+from test_journey import Pictures, courses_on, shows_walker, still_screenshot, title_on, maze_digest  # noqa: E402
 from test_maze_code import CODE, FIRST_FRAME_SHA256  # noqa: E402
 from test_options import options_shown  # noqa: E402
 
@@ -50,7 +50,8 @@ def test(server, browser, game_dir):
         log(f"{language}: {CODE} typed in the field: first frame {digest}")
         if FIRST_FRAME_SHA256 and language == "ja":
             assert digest == FIRST_FRAME_SHA256, "the same maze as typed on the desktop"
-        page.press("Escape", hold=0.3, settle=0.5)
+        page.press("Escape", hold=0.3, settle=0)
+        wait_for(page, "course selection after the maze", courses_on(0), timeout=10)
         page.press("Escape")
         wait_for(page, "title after the maze", title_on(1), timeout=10)
 
