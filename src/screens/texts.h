@@ -11,6 +11,8 @@ struct TouchWords {
     const char* code_help[3];
     const char* daily_choice_help;
     const char* run_refused_hint;
+    const char* watch_list_hint;
+    const char* watch_keys;
 };
 
 struct Texts {

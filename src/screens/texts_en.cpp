@@ -95,5 +95,7 @@ const Texts english_texts = {
          "Up/Down picks a letter, Left/Right moves."},
         "Confirm plays, Cancel goes back.",
         "Confirm: on to the title",
+        "Confirm: watch  Cancel: back",
+        "Confirm: faster  Pause: hold  Cancel: leave",
     },
 };

@@ -88,6 +88,8 @@ const ScreenTable screens[] = {
                                          t.touch.run_refused_hint};
      },
      40, 448},
+    {"touch watch lines",
+     [](const Texts& t) { return std::vector<const char*>{t.touch.watch_list_hint, t.touch.watch_keys}; }, 10, 470},
     {"touch daily choice", [](const Texts& t) { return std::vector<const char*>{t.touch.daily_choice_help}; }, 60, 448},
     // The help page's lines stand at the rows' x, below the controls.
     {"help lines", [](const Texts& t) { return std::vector<const char*>(t.help_lines, t.help_lines + 6); }, 60, 448},
