@@ -4,8 +4,10 @@
 // which the present need not show again), with a see-through ghost walker under it or
 // without. The same work straight through SDL beside it is the bare figure the platform is
 // held to; its scaled variants draw every tile scaled (a logical size) instead of drawing
-// at 1x and scaling the finished screen once.
+// at 1x and scaling the finished screen once. With the timer, the race timer of a code's
+// maze stands over it, its time new every frame (in a game every sixth).
 #include "bench_support.h"
+#include "maze/race_timer.h"
 #include "platform/pictures.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/test_hooks.h"
@@ -43,6 +45,8 @@ void BM_MazeFrame(benchmark::State& state)
     const int scale = static_cast<int>(state.range(0));
     const bool moving = state.range(1) != 0;
     const bool ghost = state.range(2) != 0;
+    const bool timed = state.range(3) != 0;
+    const RaceTimer timer{83400, "Time", "Best"};
     set_window_scale(scale);
     if (initialise_platform() != 0) {
         state.SkipWithError("no display");
@@ -65,21 +69,26 @@ void BM_MazeFrame(benchmark::State& state)
         if (ghost)
             draw_picture_faded(moving && frame % 2 ? 180 : 204, 228, cuts.walker, 128);
         draw_picture(moving && ++frame % 2 ? 252 : 228, 228, cuts.walker, 1);
+        if (timed)
+            draw_race_timer(timer, moving ? frame * 100 : 0);
         present_frame();
     }
     state.SetLabel(presents_wait_for_vsync() ? "vsync" : "sleeps to 1/60 s");
     shutdown_platform();
 }
 BENCHMARK(BM_MazeFrame)
-    ->ArgNames({"scale", "moving", "ghost"})
-    ->Args({1, 1, 0})
-    ->Args({1, 1, 1})
-    ->Args({2, 1, 0})
-    ->Args({3, 1, 0})
-    ->Args({3, 1, 1})
-    ->Args({1, 0, 0})
-    ->Args({1, 0, 1})
-    ->Args({3, 0, 0})
+    ->ArgNames({"scale", "moving", "ghost", "timer"})
+    ->Args({1, 1, 0, 0})
+    ->Args({1, 1, 1, 0})
+    ->Args({1, 1, 0, 1})
+    ->Args({2, 1, 0, 0})
+    ->Args({3, 1, 0, 0})
+    ->Args({3, 1, 1, 0})
+    ->Args({3, 1, 0, 1})
+    ->Args({1, 0, 0, 0})
+    ->Args({1, 0, 1, 0})
+    ->Args({1, 0, 0, 1})
+    ->Args({3, 0, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->MinTime(3.0);

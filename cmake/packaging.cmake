@@ -77,5 +77,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "maze game: walk to the kesbarite gem
 ORVANDEL is a small single-player maze game. Read the prologue, pick one of
 three courses and walk the narrator through a freshly generated maze, seen
 from above, to the kesbarite gem at its goal. Each clear earns gems and is
-counted in the player's own folder. The texts of the game are in Japanese.")
+counted in the player's own folder. Every maze has a code to share and play
+again; today's maze is the same for every player, and the days in a row it
+was cleared are counted. Codes and today's maze are raced against the clock
+and a ghost of the best run. A pause, options for the window, the volumes and
+the keys, and texts in Japanese or English (following the system's language).")
 include(CPack)

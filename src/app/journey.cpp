@@ -15,12 +15,13 @@
 #include "records/best_runs.h"
 #include "records/best_times.h"
 #include "records/clear_counters.h"
+#include "records/daily_history.h"
 #include "records/scrambled_file.h"
 #include "screens/course_clear.h"
 #include "screens/course_select.h"
 #include "screens/pause_menu.h"
 #include "screens/texts.h"
-#include "screens/time_text.h"
+#include "core/time_text.h"
 
 #include <ctime>
 #include <string>
@@ -41,6 +42,10 @@ ClearNote clear_note(const MazeChoice& maze, std::int64_t run_ms, const RunRecor
     const std::string today = utc_date_text(static_cast<std::int64_t>(std::time(nullptr)));
     note.new_best = record_time(maze, run_ms, today, new_best) == write_done && new_best;
     note.best_ms = read_best_of(maze);
+    // The day's result, for the streak and the history: after the clear and the time, so that
+    // a history that cannot be written costs neither. Said on stderr when it is not kept.
+    if (maze.kind == MazeKind::daily)
+        (void)record_daily_result(maze.date, maze.course, run_ms, today);
     // A run that cannot be kept is said on stderr by keep_run; the clear and time stand.
     bool kept = false;
     (void)keep_run(run, kept);
@@ -81,6 +86,13 @@ bool find_ghost(const MazeChoice& maze, RunRecording& ghost)
     return read_best_run(maze.course, maze.seed, ghost);
 }
 
+// The timer over the maze: as the player chose, by default on a code's and the day's maze,
+// whose times are the point of playing them; the journey's fresh mazes stay as they were.
+bool timer_shown(const MazeChoice& maze)
+{
+    return player_settings.race_timer == 2 || (player_settings.race_timer == 1 && maze.kind != MazeKind::fresh);
+}
+
 }
 
 void run_journey(MazeChoice& asked)
@@ -104,9 +116,15 @@ void run_journey(MazeChoice& asked)
         RunRecording ghost;
         const bool with_ghost = find_ghost(maze, ghost);
         RunRecording run;
+        RaceTimer timer;
+        const bool timed = timer_shown(maze);
+        if (timed) {
+            const Texts& texts = screen_texts();
+            timer = RaceTimer{read_best_of(maze), texts.time_label, texts.best_label};
+        }
         asked_in_run = &asked;
         const int result = run_maze(selected_course, pause_menu, &run_ms, false, player_move, &run,
-                                    with_ghost ? &ghost : nullptr);
+                                    with_ghost ? &ghost : nullptr, timed ? &timer : nullptr);
         asked_in_run = nullptr;
         run.seed = maze.seed;
         run.ms = run_ms;

@@ -20,6 +20,7 @@ namespace {
 struct Option {
     const char* name;
     const char* value_name;  // nullptr for an option without a value
+    bool value_optional;     // the value may be left out: "--daily" as well as "--daily 2"
     const char* help;
     // Gives an exit code, or options_start_game to go on with the next option.
     int (*act)(const char* value, std::FILE* out, std::FILE* err);
@@ -43,12 +44,13 @@ int race_option(const char* text, std::FILE*, std::FILE* err);
 
 // A new option is one more row here.
 const Option options[] = {
-    {"--help", nullptr, "print this help and exit", show_usage},
-    {"--version", nullptr, "print the version and exit", show_version},
-    {"--language", "CODE", "texts in ja, en or auto (the system's), this run only", choose_language_option},
-    {"--maze", "CODE", "play the maze of a code, as the clear screen shows it", play_code_option},
-    {"--daily", nullptr, "play today's maze of the course chosen first", play_daily_option},
-    {"--race", "TEXT", "race a shared run (a clear's share line ends with it) on its maze", race_option},
+    {"--help", nullptr, false, "print this help and exit", show_usage},
+    {"--version", nullptr, false, "print the version and exit", show_version},
+    {"--language", "CODE", false, "texts in ja, en or auto (the system's), this run only", choose_language_option},
+    {"--maze", "CODE", false, "play the maze of a code, as the clear screen shows it", play_code_option},
+    {"--daily", "COURSE", true, "play today's maze of course 1, 2 or 3 (beginner first); without one, choose",
+     play_daily_option},
+    {"--race", "TEXT", false, "race a shared run (a clear's share line ends with it) on its maze", race_option},
 };
 
 int show_usage(const char*, std::FILE* out, std::FILE*)
@@ -61,8 +63,9 @@ int show_usage(const char*, std::FILE* out, std::FILE*)
     std::fputs("\nOptions:\n", out);
     for (const Option& option : options) {
         char left[40];
-        std::snprintf(left, sizeof left, "%s%s%s", option.name, option.value_name ? " " : "",
-                      option.value_name ? option.value_name : "");
+        std::snprintf(left, sizeof left, "%s%s%s%s%s", option.name, option.value_name ? " " : "",
+                      option.value_optional ? "[" : "", option.value_name ? option.value_name : "",
+                      option.value_optional ? "]" : "");
         std::fprintf(out, "  %-20s %s\n", left, option.help);
     }
     return 0;
@@ -117,12 +120,20 @@ int play_code_option(const char* code, std::FILE*, std::FILE* err)
     return options_start_game;
 }
 
-int play_daily_option(const char*, std::FILE*, std::FILE* err)
+// A course that is none of 1, 2 and 3 is said, and the day's maze is chosen on its page.
+int play_daily_option(const char* course_text, std::FILE*, std::FILE* err)
 {
-    const int refused = ask_for_one_maze("daily", "--daily", err);
+    std::int32_t course = -1;
+    if (course_text && std::strlen(course_text) == 1 && course_text[0] >= '1' && course_text[0] <= '3')
+        course = course_text[0] - '1';
+    else if (course_text)
+        std::fprintf(err, "orvandel: --daily: no course '%s' (1, 2 or 3); today's maze is chosen in the game\n",
+                     course_text);
+    const std::string asked_by = course >= 0 ? "--daily " + std::to_string(course + 1) : std::string("--daily");
+    const int refused = ask_for_one_maze("daily " + std::to_string(course), asked_by, err);
     if (refused != options_start_game)
         return refused;
-    chosen_maze = daily_maze(-1, static_cast<std::int64_t>(std::time(nullptr)));
+    chosen_maze = daily_maze(course, static_cast<std::int64_t>(std::time(nullptr)));
     return options_start_game;
 }
 
@@ -187,7 +198,13 @@ int handle_options(int argc, char** argv, std::FILE* out, std::FILE* err)
         if (!found)
             return refuse(err, "unknown option", argument);
         const char* value = nullptr;
-        if (found->value_name) {
+        if (found->value_optional) {
+            // The next argument is the value unless it is another option.
+            if (equals)
+                value = equals + 1;
+            else if (i + 1 < argc && argv[i + 1][0] != '-')
+                value = argv[++i];
+        } else if (found->value_name) {
             if (equals)
                 value = equals + 1;
             else if (i + 1 < argc)

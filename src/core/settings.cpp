@@ -43,6 +43,8 @@ const NumberField number_fields[] = {
     {"pad_cancel", &Settings::pad_cancel, 1, 24},
     {"pad_pause", &Settings::pad_pause, 1, 24},
     {"ghosts", &Settings::ghosts, 0, 1},
+    {"daily_seen", &Settings::daily_seen, 0, 1},
+    {"race_timer", &Settings::race_timer, 0, 2},
 };
 
 // language comes third in a new file, after the window's two, as it always did.

@@ -32,6 +32,9 @@ struct Settings {
     int pad_cancel = 2;
     int pad_pause = 8;
     int ghosts = 1;  // 1: a code's or the day's maze shows its best run walking beside
+    int daily_seen = 0;  // 1 once the player has opened the day's maze from the title
+    int race_timer = 1;  // the run's time over the maze: 0 on no maze, 1 on a code's and the
+                         // day's, 2 on every maze
 };
 
 // The settings of a file that names none: the defaults above, with the platform's fill (a

@@ -42,11 +42,22 @@ int draw_walkers(MazeGrid grid, std::int32_t side, const Walker& walker, const R
                           ghost ? &ghost->walker : nullptr);
 }
 
+// The maze around the walkers, with the timer at the run's time when there is one.
+int draw_run_frame(MazeGrid grid, std::int32_t side, const Walker& walker, const Replay* ghost,
+                   const RaceTimer* timer, std::int64_t shown_ms)
+{
+    const int on_goal = draw_walkers(grid, side, walker, ghost);
+    if (timer)
+        draw_race_timer(*timer, shown_ms);
+    return on_goal;
+}
+
 // The maze around the walkers, cleared and presented; true when the walker is on the goal.
-bool show_walker(MazeGrid grid, std::int32_t side, const Walker& walker, const Replay* ghost)
+bool show_walker(MazeGrid grid, std::int32_t side, const Walker& walker, const Replay* ghost,
+                 const RaceTimer* timer, std::int64_t shown_ms)
 {
     clear_screen();
-    const int on_goal = draw_walkers(grid, side, walker, ghost);
+    const int on_goal = draw_run_frame(grid, side, walker, ghost, timer, shown_ms);
     present_frame();
     return on_goal == 1;
 }
@@ -70,6 +81,12 @@ void begin_frame(RunClock& clock, bool timed)
     clock.frame_start = static_cast<std::uint32_t>(clock_ms());
     if (timed && clock.started_us < 0)
         clock.started_us = clock_us();
+}
+
+// The run's time so far on the game's clock, the pauses left out; 0 before it started.
+std::int64_t time_so_far_ms(const RunClock& clock)
+{
+    return clock.started_us < 0 ? 0 : (clock_us() - clock.started_us - clock.paused_us) / 1000;
 }
 
 // The cooldown after an accepted move runs for four frames, then input is read again.
@@ -161,7 +178,7 @@ void hold_goal_frame()
 }
 
 int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bool hold_goal, MoveSource next_move,
-             RunRecording* recording, const RunRecording* ghost)
+             RunRecording* recording, const RunRecording* ghost, const RaceTimer* timer)
 {
     const std::int32_t side = course_side(course);
     const OwnedMazeGrid owned = generate_owned_maze(side, side);
@@ -182,11 +199,14 @@ int run_maze(std::int32_t course, PauseMenu pause_menu, std::int64_t* run_ms, bo
     // A run of another course's size could stand outside this grid.
     const Replay* shown_ghost = ghost && ghost->course == course ? &ghost_replay : nullptr;
 
-    const auto draw_frame = [&] { draw_walkers(grid, side, walker, shown_ghost); };
+    // Behind the pause, the time the run stopped at.
+    std::int64_t shown_ms = 0;
+    const auto draw_frame = [&] { draw_run_frame(grid, side, walker, shown_ghost, timer, shown_ms); };
     for (std::int64_t frame = 0;; ++frame) {
         begin_frame(clock, run_ms != nullptr);
+        shown_ms = time_so_far_ms(clock);
         // The frame with the walker on the goal stays up through the goal's pause.
-        if (show_walker(grid, side, walker, shown_ghost))
+        if (show_walker(grid, side, walker, shown_ghost, timer, shown_ms))
             return reach_goal(clock, run_ms, hold_goal);
         // The ghost takes its move of this frame as the player does, after the frame shows;
         // its run ends as the player's does, with the frame that shows it on the goal.

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/run_text.h"
+#include "maze/race_timer.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,9 +37,10 @@ WalkerMove player_move(std::int64_t frame);
 // With a ghost, that recorded run of the same maze walks beside the player, frame for frame
 // from the first, stopped by the pause as the player's walker is, until the frame that shows
 // it on the goal, after which its run is over.
+// With a timer, the run's time so far and the best to beat stand over each frame.
 using PauseMenu = bool (*)(const std::function<void()>& draw_behind);
 int run_maze(std::int32_t course, PauseMenu pause_menu = nullptr, std::int64_t* run_ms = nullptr,
              bool hold_goal = true, MoveSource next_move = player_move, RunRecording* recording = nullptr,
-             const RunRecording* ghost = nullptr);
+             const RunRecording* ghost = nullptr, const RaceTimer* timer = nullptr);
 // The pause on the goal frame, the window serviced meanwhile; closing it ends nothing.
 void hold_goal_frame();

@@ -12,6 +12,7 @@ constexpr int key_m = 50;
 constexpr int key_left_ctrl = 29;
 constexpr int key_right_ctrl = 157;
 constexpr int key_f1 = 59;
+constexpr int key_f2 = 60;
 constexpr int key_caps_lock = 58;
 constexpr int key_kana = 112;
 constexpr int key_kanji = 148;
@@ -29,6 +30,7 @@ constexpr int pad_button_1 = 0x10;
 constexpr int pad_button_2 = 0x20;
 // Button n (1 and on) is pad_button_1 << (n - 1); on a pad SDL knows, Back is 7 and Start 8.
 constexpr int pad_button_3 = pad_button_1 << 2;
+constexpr int pad_button_4 = pad_button_1 << 3;
 constexpr int pad_back = pad_button_1 << 6;
 constexpr int pad_start = pad_button_1 << 7;
 
@@ -43,6 +45,8 @@ void set_typing(bool on);
 // The text typed since the last call or since typing went on (UTF-8), then forgotten; ""
 // when none was.
 std::string take_typed_text();
+// True in a page played by touch: what the game says of keys speaks of its touch buttons.
+bool touch_controls_shown();
 // The label on a key's cap, as the options show it (ESC, A, PAD 7, RIGHT CTRL); nullptr for
 // a key that has none.
 const char* key_label(int scan_code);

@@ -132,6 +132,12 @@ void set_text_language(const char* code);
 std::string system_language();
 // (input.h) The keys the page's touch controls press follow the player's bindings.
 void set_bound_keys(const int (&keys)[bound_key_count]);
+// While the game types (set_typing): in a page played by touch, a text field over it for
+// the phone's own keyboard; nothing on a desktop, whose keys type.
+void show_text_field(bool on);
+// 1 when the page is played by touch (its touch controls show), so that what the game says
+// of keys speaks of its buttons instead; 0 on a desktop.
+int played_by_touch();
 // (share.h) Puts UTF-8 text on the clipboard: 0, or -1.
 int copy_to_clipboard(const char* text);
 // (share.h) The clipboard's text; "" when none or where it cannot be read.

@@ -78,9 +78,8 @@ void draw_entry_frame(const std::string& code, int cursor, const char* refused)
             draw_text(slot_x(slot) - 4, code_y + 22, "▲", make_colour(200, 100, 100));
     }
     draw_text(slot_x(3) - slot_width, code_y, "-", make_colour(0, 0, 0));
-    draw_text(40, 300, texts.code_help[0], make_colour(0, 0, 0));
-    draw_text(40, 328, texts.code_help[1], make_colour(0, 0, 0));
-    draw_text(40, 356, texts.code_help[2], make_colour(0, 0, 0));
+    for (int i = 0; i < 3; ++i)
+        draw_text(40, 300 + 28 * i, key_words(texts.code_help[i], texts.touch.code_help[i]), make_colour(0, 0, 0));
     if (refused)
         draw_text(40, 388, refused, make_colour(200, 0, 0));
     present_frame();

@@ -12,7 +12,7 @@
 #include "platform/window.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
-#include "screens/time_text.h"
+#include "core/time_text.h"
 #include "screens/whole_maze.h"
 
 #include <algorithm>
@@ -151,8 +151,10 @@ void draw_note(const ClearNote& note, bool copied)
     draw_text(note_x, 300, best.c_str(), make_colour(200, 200, 200));
     const std::string code = std::string(texts.code_label) + ": " + note.code;
     draw_text(note_x, 324, code.c_str(), make_colour(200, 200, 200));
-    if (note.run.course >= 0)
-        draw_text(note_right - text_width(texts.whole_maze_hint), 324, texts.whole_maze_hint, make_colour(100, 100, 200));
+    if (note.run.course >= 0) {
+        const char* hint = key_words(texts.whole_maze_hint, texts.touch.whole_maze_hint);
+        draw_text(note_right - text_width(hint), 324, hint, make_colour(100, 100, 200));
+    }
     // The race against a ghost has a line of its own under the code; the share then gives
     // up one of its lines, so that the hint under it stays on the screen.
     int y = share_top;
@@ -191,7 +193,6 @@ bool copy_asked(int key) { return key == key_c || (key == -1 && (joypad_state(1)
 // The page's touch controls have no M: their Pause button presses the pause key.
 bool whole_maze_asked(int key)
 {
-    constexpr int pad_button_4 = pad_button_1 << 3;
     return key == key_m || key == bound_key(control_pause) ||
             (key == -1 && (joypad_state(1) & (pad_button_4 | bound_pad_bit(control_pause))));
 }

@@ -33,7 +33,8 @@ enum Row {
     row_help,
     row_code,
     row_daily,
-    row_ghosts,  // last, so that every row above keeps its place
+    row_ghosts,  // after every other row, so that each row above keeps its place
+    row_timer,
     row_count
 };
 
@@ -45,6 +46,7 @@ constexpr int label_x = 60;
 constexpr int value_x = 280;
 constexpr int first_row_y = 96;
 constexpr int row_spacing = 28;
+constexpr int help_line_spacing = 22;
 constexpr int prompt_y = 410;
 constexpr int largest_volume = 10;
 // The controls page: the seven keys, the three buttons, then restoring the defaults.
@@ -104,6 +106,8 @@ std::string row_value(int row)
         return texts.course_labels[daily_course];
     case row_ghosts:
         return texts.off_on[player_settings.ghosts ? 1 : 0];
+    case row_timer:
+        return texts.timer_choices[std::clamp(player_settings.race_timer, 0, 2)];
     default:
         return "";
     }
@@ -127,7 +131,7 @@ void change_row(int row, int step)
         play_sound(cursor_sound);
         return;
     }
-    if (row >= row_controls && row != row_ghosts)
+    if (row >= row_controls && row != row_ghosts && row != row_timer)
         return;
     change_settings([&](Settings& s) {
         switch (row) {
@@ -151,6 +155,9 @@ void change_row(int row, int step)
             break;
         case row_ghosts:
             s.ghosts = !s.ghosts;
+            break;
+        case row_timer:
+            s.race_timer = (s.race_timer + step + 3) % 3;
             break;
         default:
             break;
@@ -243,9 +250,10 @@ void draw_help_frame()
             line += ", " + format_value(texts.button_name, *button);
         draw_text(label_x, y, line.c_str(), make_colour(0, 0, 0));
     }
+    // Closer than the rows, so that every line fits on the parchment.
     for (const char* line : texts.help_lines) {
         draw_text(label_x, y, line, make_colour(0, 0, 0));
-        y += row_spacing;
+        y += help_line_spacing;
     }
     present_frame();
 }
@@ -291,7 +299,8 @@ MazeChoice run_options_screen()
             // Played at once: the options close and the day's maze of the course starts.
             play_sound(select_sound);
             return daily_maze(daily_course, static_cast<std::int64_t>(std::time(nullptr)));
-        } else if (move == Move::confirm && highlight >= row_controls && highlight != row_ghosts) {
+        } else if (move == Move::confirm && highlight >= row_controls && highlight != row_ghosts &&
+                   highlight != row_timer) {
             play_sound(select_sound);
             if (highlight == row_controls)
                 run_controls_page();

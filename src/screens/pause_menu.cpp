@@ -68,7 +68,7 @@ bool run_pause_menu(const std::function<void()>& draw_behind, MazeChoice& asked)
             return true;
         if (move_highlight(key, highlight, entry_count))
             continue;
-        if (confirm_pressed(key)) {
+        if (page_confirm_pressed(key)) {
             if (highlight == entry_give_up)
                 return true;  // the maze's own cancel sounds
             play_sound(select_sound);

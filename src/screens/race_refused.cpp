@@ -1,6 +1,8 @@
 #include "screens/race_refused.h"
 
+#include "core/assets.h"
 #include "core/quit.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "screens/parchment.h"
@@ -21,10 +23,14 @@ void show_race_refused(RunProblem problem)
     while (!quit_requested) {
         begin_parchment_page(texts.race_refused);
         draw_text(40, 180, run_problem_text(problem), make_colour(200, 0, 0));
-        draw_text(40, 380, texts.run_refused_hint, make_colour(0, 0, 0));
+        draw_text(40, 380, key_words(texts.run_refused_hint, texts.touch.run_refused_hint), make_colour(0, 0, 0));
         present_frame();
         const int key = next_input();
-        if (confirmed(key) || cancelled(key))
+        if (page_confirm_pressed(key)) {
+            play_sound(select_sound);
+            return;
+        }
+        if (cancelled(key))
             return;
     }
 }

@@ -124,6 +124,8 @@ bool move_highlight(int key, int& highlight, int count)
 
 bool confirm_pressed(int key) { return bound_move(key, Move::confirm); }
 
+bool page_confirm_pressed(int key) { return key == key_numpad_enter || confirm_pressed(key); }
+
 bool confirmed(int key)
 {
     if (confirm_pressed(key)) {

@@ -30,6 +30,8 @@ bool move_highlight(int key, int& highlight, int count);
 
 // The confirm key or button, without a sound.
 bool confirm_pressed(int key);
+// The same on the added pages: the keypad's Enter confirms there too, as Enter does.
+bool page_confirm_pressed(int key);
 // The confirm key or button, with select_sound: true when confirmed.
 bool confirmed(int key);
 // The cancel key or button, with cancel_sound: true when cancelled.

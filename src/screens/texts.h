@@ -2,6 +2,19 @@
 // Every text the player reads, one table per language (texts_ja.cpp, texts_en.cpp). The
 // screens keep the positions; each language's lines fit where the Japanese ones stand.
 
+// What is said of keys, in the words of a page played by touch: its pad and its buttons.
+struct TouchWords {
+    const char* prologue_controls[5];  // the prologue's last five lines
+    const char* options_hint;
+    const char* daily_hint;
+    const char* whole_maze_hint;
+    const char* code_help[3];
+    const char* daily_choice_help;
+    const char* run_refused_hint;
+    const char* watch_list_hint;
+    const char* watch_keys;
+};
+
 struct Texts {
     const char* title_entries[4];  // prologue, journey, records, quit
     const char* title_notice;      // the maker and the years, in red under the menu
@@ -16,8 +29,8 @@ struct Texts {
     const char* options_hint;      // small, on the title until the options were first opened
     const char* options_heading;
     // language, window scale, full screen, fill, music volume, effects volume, controls, help,
-    // play a code, today's maze, ghosts
-    const char* options_rows[11];
+    // play a code, today's maze, ghosts, the timer
+    const char* options_rows[12];
     const char* language_choices[3];  // the system's, Japanese, English
     const char* off_on[2];
     const char* controls_heading;
@@ -28,7 +41,9 @@ struct Texts {
     const char* press_button;  // while a joypad row waits for its new button
     const char* button_name;   // a joypad button, with %d
     const char* help_heading;
-    const char* help_lines[3];  // the options, full screen, and how to leave a page
+    // The options (and where Start pauses instead), today's maze, the records' pages, a
+    // clear's keys, full screen, and how to leave a page.
+    const char* help_lines[6];
     const char* pause_heading;
     const char* pause_entries[3];  // resume, options, give up
     const char* code_label;        // before a maze's code, in the pause and on the clear
@@ -60,6 +75,13 @@ struct Texts {
     const char* run_problems[7];    // not a run, too long, cut short, edited, another maze's,
                                     // short of the goal, faster than its frames allow
     const char* run_refused_hint;   // how to leave that message
+    const char* daily_hint;          // small, on the title until the day's maze was opened there
+    const char* daily_choice_help;   // on the day's maze's page: how to play and leave
+    const char* records_right;       // on the records' first page: how to see the next
+    const char* streak_line;         // the days in a row a day's maze was cleared, with %d
+    const char* chart_caption;       // over the chart of the last 30 days, small
+    const char* timer_choices[3];    // the timer row: on no maze, a code's and the day's, every maze
+    TouchWords touch;
 };
 
 extern const Texts japanese_texts;
@@ -67,3 +89,5 @@ extern const Texts english_texts;
 
 // The table of the language the player chose (core/language.h).
 const Texts& screen_texts();
+// keys, or its touch words when the page is played by touch.
+const char* key_words(const char* keys, const char* touch);

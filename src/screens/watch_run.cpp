@@ -16,7 +16,7 @@
 #include "records/best_runs.h"
 #include "screens/screen_input.h"
 #include "screens/texts.h"
-#include "screens/time_text.h"
+#include "core/time_text.h"
 
 #include <cstdint>
 #include <ctime>
@@ -74,7 +74,7 @@ void draw_list(const Row (&rows)[row_count], const std::string& today, int highl
         const std::string line = label + " " + (rows[i].kept ? time : texts.watch_none);
         draw_text(line_x, y, line.c_str(), i == highlight ? make_colour(240, 200, 80) : make_colour(200, 200, 200));
     }
-    draw_text(line_x, 450, texts.watch_list_hint, make_colour(100, 100, 200));
+    draw_text(line_x, 450, key_words(texts.watch_list_hint, texts.touch.watch_list_hint), make_colour(100, 100, 200));
     present_frame();
 }
 
@@ -91,7 +91,7 @@ void draw_watch_frame(MazeGrid grid, std::int32_t side, const Replay& replay, in
     const Colour body = make_colour(200, 200, 200);
     const std::string time = time_text(replay.run->ms);
     draw_text(line_x, band_top + 4, time.c_str(), body);
-    draw_text(line_x, band_top + 26, ended ? texts.watch_end : texts.watch_keys, make_colour(100, 100, 200));
+    draw_text(line_x, band_top + 26, ended ? texts.watch_end : key_words(texts.watch_keys, texts.touch.watch_keys), make_colour(100, 100, 200));
     const char* state = ended ? "" : paused ? texts.pause_heading : speed > 1 ? texts.watch_fast : "";
     if (*state)
         draw_text(470 - text_width(state), band_top + 4, state, make_colour(240, 200, 80));

@@ -1,6 +1,7 @@
 """A player's first session: the records, a journey cancelled twice, a cleared course
 walked by a bot that reads the maze off the screen, and the records again."""
 import collections
+import hashlib
 import os
 import sys
 import time
@@ -62,13 +63,29 @@ def record_lines(shot):
     return [shot.patch(55, y, 300, 18) for y in RECORD_LINES]
 
 
+# The timer of a code's or the day's maze, in the top-left corner over the cells there.
+TIMER_CORNER = (104, 40)
+
+
+def maze_digest(shot):
+    """A maze frame's SHA-256 with the timer's corner blacked out: the maze, which is the same
+    on every port, and not the time it was caught at."""
+    raw = bytearray(shot.raw)
+    for y in range(min(TIMER_CORNER[1], shot.h)):
+        raw[y * shot.w * 3:(y * shot.w + TIMER_CORNER[0]) * 3] = bytes(TIMER_CORNER[0] * 3)
+    return hashlib.sha256(bytes(raw)).hexdigest()
+
+
 def read_cells(shot, pictures):
     """What the cells around the walker show, by offset from the walker: '1' wall, 'G' goal,
-    '0' anything else. The outermost ring is half outside the window and is left out."""
+    '0' anything else. The outermost ring is half outside the window and is left out, and
+    so are the cells under the timer's corner."""
     cells = {}
     for i in range(1, 20):
         for j in range(1, 20):
             if i == 10 and j == 10:
+                continue
+            if -12 + 24 * i < TIMER_CORNER[0] and -12 + 24 * j < TIMER_CORNER[1]:
                 continue
             patch = shot.patch(-12 + 24 * i, -12 + 24 * j, 24, 24)
             if patch == pictures.wall:

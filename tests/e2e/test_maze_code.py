@@ -3,16 +3,15 @@ opens on the same first maze frame on Linux and under Wine, pixel for pixel, and
 to its goal and congratulated there; on Linux the same code typed on the options' code
 page gives the same maze too. A code that is no maze's is said on stderr and the game
 starts as always."""
-import hashlib
 import os
 import time
 
 from harness import TITLE_BOXES, Game, highlighted, log, main
-from test_journey import Pictures, shows_walker, still_screenshot, wait_for, walk_to_goal
-
+from test_journey import Pictures, shows_walker, still_screenshot, wait_for, walk_to_goal, maze_digest
 CODE = "439-RSB"
-# The first frame of that maze, 480 x 480 RGB: the walker at the top left, facing down.
-FIRST_FRAME_SHA256 = "b704aad52031315efa9e179083c6975bad6aa3aa847f49dd7d36555800ea6517"
+# The first frame of that maze, 480 x 480 RGB with the timer's corner blacked out: the
+# walker at the top left, facing down.
+FIRST_FRAME_SHA256 = "a3bed34b2b71357f61dbc157a788df6ae29ef7cef421a4677ce81ccb09f52b3a"
 
 
 def first_frame(game, game_dir):
@@ -20,7 +19,7 @@ def first_frame(game, game_dir):
     wait_for(game, "the code's maze", lambda shot: shows_walker(shot, pictures), timeout=15)
     shot = still_screenshot(game)
     assert (shot.w, shot.h) == (480, 480), f"a {shot.w} x {shot.h} window"
-    return hashlib.sha256(shot.raw).hexdigest()
+    return maze_digest(shot)
 
 
 def open_code_page(game):

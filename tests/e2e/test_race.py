@@ -3,19 +3,17 @@ beside the player as a see-through ghost, the same frame pixel for pixel on Linu
 and in the page; beaten, the clear says so. On Linux also: a code's maze played again has its
 kept best run as the ghost, which a slow start loses to; a text that is no run is refused on a
 page before the title and on stderr, in either language."""
-import hashlib
 import os
 import time
 
 from harness import TITLE_BOXES, Game, highlighted, log, main
-from test_journey import Pictures, shows_walker, still_screenshot, wait_for, walk_to_goal
-
+from test_journey import Pictures, shows_walker, still_screenshot, wait_for, walk_to_goal, maze_digest
 # The maze of 439-RSB (course 0, seed 0): three steps, ten minutes standing, then the rest
 # of the way to the goal.
 RACE = "r1439RSBxu6SpCAJgljBBAGAFAuBAPAGAHAeAFAGAFAGAlBAEAFAGAtBAAMfw"
 # The frame once the ghost stands after its three steps and the player has not moved: 480 x
-# 480 RGB.
-GHOST_FRAME_SHA256 = "bd7b1dc9e7421deaa9332b064ffaae5e1e44b55b35b5615b0051d2898bcd6446"
+# 480 RGB, the timer's corner blacked out.
+GHOST_FRAME_SHA256 = "a56b18141ca07538562f579b790fbddf66f221450267006ca5fa52fd14a4d2e7"
 # The clear's ghost line is drawn in the body colour under the code's line; the top of its
 # letters is above where the share line would start without it.
 GHOST_LINE = (30, 348, 450, 358)
@@ -55,7 +53,7 @@ def test(desktop, game_dir):
     game.wait_for_window()
     shot = ghost_frame(game, pictures)
     game.screenshot(f"/tmp/orvandel-race-ghost-{port}.png")
-    digest = hashlib.sha256(shot.raw).hexdigest()
+    digest = maze_digest(shot)
     steps = walk_to_goal(game, pictures)
     congratulated(game, pictures)
     shot = still_screenshot(game)

@@ -147,6 +147,8 @@ std::string config_folder() { return fake::the_state.config_folder; }
 const char* player_files_help() { return "Records and settings: the fake's own.\n"; }
 void set_window_title(const char*) { }
 void set_text_language(const char* code) { fake::state().text_language = code ? code : ""; }
+bool touch_controls_shown() { return fake::the_state.touch != 0; }
+
 void set_bound_keys(const int (&keys)[bound_key_count]) { fake::the_state.bound_keys.assign(keys, keys + bound_key_count); }
 int copy_to_clipboard(const char* text)
 {

@@ -79,6 +79,7 @@ struct State {
     int music_volume = 10;
     int effects_volume = 10;
     int fill_screen = 0;
+    int touch = 0;  // touch_controls_shown: 1 as in a page played by touch
     int fills_by_default = 0;  // fill_screen_by_default: 0 as on a desktop, 1 as in a page
     bool away = false;      // the window was inactive; window_was_away gives it once
     // The window as set before start-up; a test changes them as a player would, and the

@@ -456,6 +456,55 @@ TEST_F(Game, OptionsAskingForTwoDifferentMazesAreRefused)
     std::filesystem::remove(scratch_path("orvandel-options-err"));
 }
 
+// --daily takes the course players count, 1 to 3, joined or apart, or none (chosen in the
+// game); a course that is none of those is said and the choice is left to the game.
+TEST_F(Game, TheDaysMazeOfACourseOrChosenInTheGame)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int code;
+        std::int32_t course;
+        const char* said;
+    } cases[] = {
+        {"none", {"--daily"}, options_start_game, -1, ""},
+        {"course 1, apart", {"--daily", "1"}, options_start_game, 0, ""},
+        {"course 3, joined", {"--daily=3"}, options_start_game, 2, ""},
+        {"before another option", {"--daily", "--language", "en"}, options_start_game, -1, ""},
+        {"no such course", {"--daily", "4"}, options_start_game, -1, "no course '4'"},
+        {"not a number", {"--daily=hard"}, options_start_game, -1, "no course 'hard'"},
+        {"two courses", {"--daily", "1", "--daily", "2"}, 2, -1, "'--daily 1' and '--daily 2' ask for two"},
+        {"the same course twice", {"--daily=2", "--daily", "2"}, options_start_game, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {"orvandel"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        std::FILE* out = std::fopen(scratch_path("orvandel-options-out").string().c_str(), "w+");
+        std::FILE* err = std::fopen(scratch_path("orvandel-options-err").string().c_str(), "w+");
+        ASSERT_TRUE(out && err);
+        EXPECT_EQ(handle_options(static_cast<int>(argv.size()), argv.data(), out, err), c.code);
+        const std::string said = stream_text(err);
+        if (*c.said) {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+        if (c.code == options_start_game) {
+            EXPECT_EQ(maze_option().kind, MazeKind::daily);
+            EXPECT_EQ(maze_option().course, c.course);
+            EXPECT_EQ(maze_waiting(maze_option()), c.course >= 0) << "a course given is played at once";
+        }
+        std::fclose(out);
+        std::fclose(err);
+    }
+    std::filesystem::remove(scratch_path("orvandel-options-out"));
+    std::filesystem::remove(scratch_path("orvandel-options-err"));
+}
+
 // A shared run is checked before the game starts: one that can be raced asks for its maze
 // with the run; one that cannot is said, asks for nothing (a code asked for stays), and its
 // page comes before the title.
@@ -521,6 +570,12 @@ TEST_F(Game, ARunIsCheckedBeforeItIsRaced)
     EXPECT_NE(said, t.end());
     EXPECT_NE(std::find(t.begin(), t.end(), std::string(english_texts.race_refused)), t.end());
     EXPECT_LT(said, title) << "before the title";
+    // The keypad's Enter leaves the refusal as Enter does.
+    SetUp();
+    fake::state().inputs = {{key_numpad_enter}, {key_up}, {key_enter}};
+    EXPECT_EQ(run_game("en", MazeChoice{}, RunProblem::cut_short), 0);
+    const std::vector<std::string> after = fake::texts();
+    EXPECT_NE(std::find(after.begin(), after.end(), std::string(english_texts.title_entries[0])), after.end());
     language = Language::japanese;
     set_random_source(nullptr, nullptr);
 }

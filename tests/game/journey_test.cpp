@@ -16,6 +16,7 @@
 #include "records/best_runs.h"
 #include "records/best_times.h"
 #include "records/clear_counters.h"
+#include "records/daily_history.h"
 #include "screens/texts.h"
 
 #include <gtest/gtest.h>
@@ -453,12 +454,15 @@ TEST_F(Journey, TheClearShowsTheWholeMazeWithTheWayJustWalked)
     fake::state().inputs = {{key_m}, {key_escape}, {key_enter}};
     run_journey(asked);
     ASSERT_EQ(read_clear_count(1), 1);
+    // The first frame of many fills: the maze frames before it have one, the timer's box.
     std::vector<fake::Call> fills;
-    for (std::size_t n = 0; fills.empty() && !fake::frame(n).empty(); ++n)
+    for (std::size_t n = 0; fills.size() <= 1 && !fake::frame(n).empty(); ++n) {
+        fills.clear();
         for (const fake::Call& c : fake::frame(n))
             if (c.op == Op::fill)
                 fills.push_back(c);
-    ASSERT_FALSE(fills.empty()) << "no whole maze shown";
+    }
+    ASSERT_GT(fills.size(), 1u) << "no whole maze shown";
     // The 61 x 61 course at 7 px a cell from (26, 26); the last fill over a point is its colour.
     const auto colour_at = [&](int row, int col) {
         const int x = 26 + 7 * col + 3, y = 26 + 7 * row + 3;
@@ -536,6 +540,111 @@ TEST_F(Journey, ARunLeftOpenForWeeksKeepsItsTime)
     const std::int64_t kept = read_best_times(playing_maze.date).course_ms[0];
     EXPECT_GE(kept, shown);
     EXPECT_LT(kept, shown + 100);
+}
+
+// A day's maze cleared goes into the history under the day it was chosen on, after the
+// clear and its time; a code's maze does not. A history that cannot be written costs
+// neither the clear nor the time.
+TEST_F(Journey, ADaysClearGoesIntoTheHistoryAfterTheClearAndItsTime)
+{
+    const struct {
+        const char* name;
+        MazeKind kind;
+        bool history_a_folder;
+        std::size_t results;
+    } cases[] = {
+        {"the day's maze", MazeKind::daily, false, 1},
+        {"a code's maze", MazeKind::code, false, 0},
+        {"the day's maze, its history a folder", MazeKind::daily, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start_case();
+        if (c.history_a_folder) {
+            ASSERT_TRUE(std::filesystem::create_directories("save_data/daily_history.txt"));
+        }
+        asked = c.kind == MazeKind::code ? MazeChoice{MazeKind::code, 1, 4242, "", {}}
+                                         : daily_maze(1, static_cast<std::int64_t>(std::time(nullptr)));
+        const std::string day = asked.date;
+        path = path_to_goal(grid_for_seed(61, 99), 61);
+        runs = {Plan::solve};
+        fake::state().inputs = {{key_enter}};
+        testing::internal::CaptureStderr();
+        run_journey(asked);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(congratulated());
+        EXPECT_EQ(read_clear_count(1), 1);
+        const std::vector<DailyResult> history = read_daily_history();
+        ASSERT_EQ(history.size(), c.results);
+        if (c.results) {
+            EXPECT_EQ(history[0].date, day);
+            EXPECT_EQ(history[0].course, 1);
+            EXPECT_EQ(history[0].ms, read_best_of(playing_maze));
+        }
+        if (c.history_a_folder) {
+            EXPECT_NE(said.find("day's result was not kept"), std::string::npos) << said;
+            EXPECT_GT(read_best_of(playing_maze), 0) << "the time was kept all the same";
+        }
+    }
+}
+
+// The timer stands over a code's and the day's maze unless the player turned it off, and
+// over every maze when asked; the journey's fresh mazes keep the plain view by default. It
+// starts at nought and shows the best to beat.
+TEST_F(Journey, TheTimerStandsOverTheMazesWhoseTimesArePlayedFor)
+{
+    const struct {
+        const char* name;
+        MazeKind kind;
+        int race_timer;
+        bool shown;
+    } cases[] = {
+        {"a fresh maze, by default", MazeKind::fresh, 1, false},
+        {"a code's maze, by default", MazeKind::code, 1, true},
+        {"the day's maze, by default", MazeKind::daily, 1, true},
+        {"a code's maze, turned off", MazeKind::code, 0, false},
+        {"a fresh maze, on every maze", MazeKind::fresh, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start_case();
+        player_settings.race_timer = c.race_timer;
+        std::filesystem::create_directory("save_data");
+        put_file("save_data/best_times.txt", scrambled("0 83400\ncode " + maze_code_text(0, 4242) + " 61200\n"));
+        if (c.kind == MazeKind::code)
+            asked = MazeChoice{MazeKind::code, 0, 4242, "", {}};
+        else if (c.kind == MazeKind::daily)
+            asked = daily_maze(0, static_cast<std::int64_t>(std::time(nullptr)));
+        runs = {Plan::cancel};
+        fake::state().inputs = c.kind == MazeKind::fresh ? std::vector<Input>{{key_enter}, {key_escape}}
+                                                         : std::vector<Input>{{key_escape}};
+        run_journey(asked);
+        player_settings.race_timer = 1;
+        ASSERT_GT(run_start_us.size(), 0u) << "no maze was played";
+        // The first maze frame's timer: its labels at the top left, each time a character at a time.
+        std::string time;
+        std::string best;
+        bool labelled = false;
+        bool past_first = false;
+        for (const fake::Call& call : fake::state().calls) {
+            if (call.op == Op::present && labelled)
+                past_first = true;
+            if (call.op != Op::text || past_first)
+                continue;
+            labelled = labelled || (call.x == 8 && call.y == 6 && call.text == "タイム");
+            if (call.y == 6 && call.x > 8)
+                time += call.text;
+            if (call.y == 20 && call.x > 8)
+                best += call.text;
+        }
+        EXPECT_EQ(labelled, c.shown);
+        if (c.shown) {
+            EXPECT_EQ(time, "0:00.0");
+            EXPECT_EQ(best, c.kind == MazeKind::code ? "1:01.2" : c.kind == MazeKind::fresh ? "1:23.4" : "-:--.-");
+        }
+    }
 }
 
 // With the clock past the year 9999 the day's maze has no date: its time is kept nowhere,

@@ -12,6 +12,7 @@
 #include "maze_support.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/text.h"
 #include "screens/key_names.h"
 #include "screens/options_screen.h"
 #include "screens/texts.h"
@@ -121,8 +122,14 @@ TEST_F(Options, RowsChangeWithinTheirEndsAndApplyAtOnce)
          [](const Settings& s, const fake::State& f) { return s.scale == 3 && f.window_scale == 3; }},
         {"up at the top stays on the language", {up, left},
          [](const Settings& s, const fake::State&) { return s.language == "en"; }},
-        {"ghosts off on the last row", {down, down, down, down, down, down, down, down, down, down, down, right},
+        {"ghosts off", {down, down, down, down, down, down, down, down, down, down, right},
          [](const Settings& s, const fake::State&) { return s.ghosts == 0; }},
+        {"the timer on every maze, on the last row", {down, down, down, down, down, down, down, down, down, down, down, down, right},
+         [](const Settings& s, const fake::State&) { return s.race_timer == 2 && s.ghosts == 1; }},
+        {"the timer goes round to none with Left", {down, down, down, down, down, down, down, down, down, down, down, left},
+         [](const Settings& s, const fake::State&) { return s.race_timer == 0; }},
+        {"the timer goes round with confirm", {down, down, down, down, down, down, down, down, down, down, down, enter, enter},
+         [](const Settings& s, const fake::State&) { return s.race_timer == 0; }},
         {"ghosts off and on again with confirm", {down, down, down, down, down, down, down, down, down, down, enter, enter},
          [](const Settings& s, const fake::State&) { return s.ghosts == 1 && s.language == "auto"; }},
     };
@@ -265,6 +272,40 @@ TEST_F(Options, ArrowsEnterAndEscapeAlwaysWorkAndDefaultsCanBeRestored)
     EXPECT_EQ(player_settings.music_volume, 3) << "the other choices stay";
     EXPECT_EQ(fake::state().next_input, fake::state().inputs.size()) << "Escape left both pages";
     EXPECT_EQ(quit_requested, 0);
+}
+
+// The help page names every key and button that does something, in both languages, the
+// pause's Start apart from the options' Start; every line stays on the parchment.
+TEST_F(Options, TheHelpPageNamesEveryKeyAndButtonOnTheParchment)
+{
+    for (const Language shown : {Language::japanese, Language::english}) {
+        SetUp();
+        language = shown;
+        // Down to the help row, then Enter opens it and Enter leaves it.
+        run({down, down, down, down, down, down, down, enter, enter});
+        const Texts& texts = screen_texts();
+        std::vector<std::string> lines;
+        for (const fake::Call& c : fake::calls_of(fake::Op::text))
+            if (c.y >= 96) {
+                lines.push_back(c.text);
+                EXPECT_LE(c.y + 18, 444) << c.text;
+                EXPECT_LE(c.x + fake::width_of(c.text), 448) << c.text;
+            }
+        for (const char* line : texts.help_lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        const std::string pause = std::string(texts.control_names[control_pause]) + ": P, " +
+                format_value(texts.button_name, 8);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), pause), lines.end()) << pause;
+        const std::string all = [&] {
+            std::string joined;
+            for (const char* line : texts.help_lines)
+                joined += line;
+            return joined;
+        }();
+        for (const char* key : {"F1", "F2", "C", "M", "F11", "START"})
+            EXPECT_NE(all.find(key), std::string::npos) << key;
+    }
+    language = Language::japanese;
 }
 
 // The platform presses the keys as bound (the page's touch controls): it is told each change

@@ -114,6 +114,22 @@ TEST_F(Pause, HoldsTheWalkerAndTheMusicUntilResumed)
     EXPECT_EQ(under, draws(before));
 }
 
+// The pause is a page the game adds: the keypad's Enter confirms there as Enter does.
+TEST_F(Pause, TheKeypadsEnterResumesAsEnterDoes)
+{
+    held = [this]() -> std::set<int> {
+        if (presents >= 3 && first_paused() == paused_frame.size())
+            return {key_p};
+        if (first_paused() < paused_frame.size() && presents > first_paused() + 6)
+            return {key_escape};
+        return {};
+    };
+    fake::state().inputs = {{key_numpad_enter}};
+    EXPECT_EQ(run(), -1);
+    EXPECT_EQ(std::count(paused_frame.begin(), paused_frame.end(), true), 1) << "one menu frame, then Resume";
+    EXPECT_EQ(fake::sounds().front(), select_sound);
+}
+
 TEST_F(Pause, GivingUpIsTheCancelPath)
 {
     held = [this]() -> std::set<int> { return presents == 2 ? std::set<int>{key_p} : std::set<int>{}; };

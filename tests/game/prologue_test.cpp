@@ -49,6 +49,24 @@ TEST_F(Prologue, DrawsTheHeadingAndThirteenLines)
     EXPECT_EQ(f[15].text, "1ボタンで決定、2ボタンでキャンセルとなっている。");
 }
 
+// Played by touch in the page, the controls are told in the words of its pad and buttons, at
+// the same places; the story stays as it is.
+TEST_F(Prologue, ByTouchTheControlsAreToldInTheButtonsWords)
+{
+    fake::state().touch = 1;
+    fake::state().inputs = {{key_enter}};
+    show_prologue();
+    const std::vector<fake::Call> f = fake::frame(0);
+    ASSERT_EQ(f.size(), 16u);
+    EXPECT_EQ(f[6].text, " 価格は\u00a518,800。");
+    EXPECT_EQ(f[11].text, " 十字ボタンで私を移動させる事が可能だ。");
+    EXPECT_EQ(f[11].y, 280);
+    for (int i = 11; i < 16; ++i) {
+        EXPECT_EQ(f[i].text.find("ENTER"), std::string::npos) << f[i].text;
+        EXPECT_EQ(f[i].text.find("キー"), std::string::npos) << f[i].text;
+    }
+}
+
 TEST_F(Prologue, LeavesOnConfirmOrCancelWithItsSound)
 {
     struct Case {

@@ -1,4 +1,5 @@
 #include "core/assets.h"
+#include "core/maze_code.h"
 #include "core/quit.h"
 #include "fake_platform.h"
 #include "platform/input.h"
@@ -6,11 +7,13 @@
 #include "record_files.h"
 #include "records/best_times.h"
 #include "records/clear_counters.h"
+#include "records/daily_history.h"
 #include "screens/records_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 
 
 using fake::Input;
@@ -40,7 +43,7 @@ std::vector<std::string> lines(std::size_t n)
 {
     std::vector<std::string> out;
     for (const fake::Call& c : fake::frame(n))
-        if (c.op == Op::text && c.y > 10)
+        if (c.op == Op::text && c.y > 10 && c.colour == make_colour(200, 200, 200))
             out.push_back(c.text);
     return out;
 }
@@ -60,7 +63,11 @@ TEST_F(RecordsScreen, DrawsCountsAndTheirGemTotalInOrder)
     fake::state().inputs = {{key_enter}};
     show_records();
     const std::vector<fake::Call> f = fake::frame(0);
-    ASSERT_EQ(f.size(), 8u);
+    // The specified frame, then below the picture the hint of the second page.
+    ASSERT_EQ(f.size(), 9u);
+    EXPECT_EQ(f[8].text, "右キー:次のページ");
+    EXPECT_EQ((std::vector<int>{f[8].x, f[8].y}), (std::vector<int>{10, 450}));
+    EXPECT_EQ(f[8].colour, make_colour(100, 100, 200));
     EXPECT_EQ(f[0].op, Op::clear);
     EXPECT_EQ(f[1].op, Op::draw_stretched);
     EXPECT_EQ((std::vector<int>{f[1].x, f[1].y, f[1].x2, f[1].y2, f[1].handle, f[1].flag}),
@@ -142,6 +149,37 @@ TEST_F(RecordsScreen, RightTurnsToTheBestTimesAndLeftBack)
     }
 }
 
+// The second page tells the days in a row of the day's mazes and draws the last 30 days'
+// times as bars: today's at the right, the longest time the full height, nothing for a
+// day older than 30 days.
+TEST_F(RecordsScreen, TheSecondPageShowsTheStreakAndTheLastThirtyDays)
+{
+    const std::string today = utc_date_text(static_cast<std::int64_t>(std::time(nullptr)));
+    std::int64_t day = 0;
+    ASSERT_TRUE(day_number(today, day));
+    ASSERT_EQ(record_daily_result(today, 1, 92000, today), write_done);
+    ASSERT_EQ(record_daily_result(date_of_day(day - 1), 0, 46000, today), write_done);
+    ASSERT_EQ(record_daily_result(date_of_day(day - 30), 2, 500000, today), write_done);
+    fake::reset();
+    fake::state().inputs = {{key_right}, {key_escape}};
+    show_records();
+    const std::vector<std::string> page = lines(1);
+    EXPECT_NE(std::find(page.begin(), page.end(), " 今日の迷路の連続クリア:2日"), page.end());
+    std::vector<std::vector<int>> bars;
+    for (const fake::Call& c : fake::frame(1))
+        if (c.op == Op::fill && c.y2 > 4)
+            bars.push_back({c.x, c.y, c.x2, c.y2});
+    // Slot 29 is today's, course 1 the second bar in it; yesterday's half as long.
+    EXPECT_EQ(bars, (std::vector<std::vector<int>>{{15 + 28 * 15 + 2, 364, 4, 46}, {15 + 29 * 15 + 2 + 4, 318, 4, 92}}));
+    for (const fake::Call& c : fake::frame(1))
+        if (c.op == Op::text) {
+            EXPECT_LT(c.y + 18, 480) << c.text;
+        }
+    const std::vector<fake::Call> first = fake::frame(0);
+    EXPECT_TRUE(std::none_of(first.begin(), first.end(), [](const fake::Call& c) { return c.op == Op::fill; }))
+            << "the first page stays as it was";
+}
+
 TEST_F(RecordsScreen, ReadsTheCountsOnEveryEntryEvenWhenEnding)
 {
     quit_requested = 1;
@@ -186,7 +224,7 @@ TEST_F(RecordsScreen, AHugeGemTotalIsShownAtItsTrueValue)
         show_records();
         EXPECT_EQ(lines(0), expected_lines(c.count, c.count, c.count, c.total));
         const std::vector<fake::Call> texts = fake::calls_of(Op::text);
-        ASSERT_EQ(texts.size(), 5u);
+        ASSERT_EQ(texts.size(), 6u) << "the heading, four lines and the next page's hint";
         EXPECT_EQ(texts[4].value, std::stoll(c.total));
     }
 }

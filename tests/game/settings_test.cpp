@@ -146,6 +146,8 @@ TEST(Settings, EachSettingWithinItsBoundsElseItsDefaultAndALine)
         {"pad_confirm", &Settings::pad_confirm, 1, 24},
         {"pad_cancel", &Settings::pad_cancel, 1, 24},
         {"pad_pause", &Settings::pad_pause, 1, 24},
+        {"daily_seen", &Settings::daily_seen, 0, 1},
+        {"race_timer", &Settings::race_timer, 0, 2},
     };
     const Settings defaults;
     for (const auto& f : fields) {

@@ -53,22 +53,46 @@ const ScreenTable screens[] = {
     // language, so they are not in this table.
     {"option labels",
      [](const Texts& t) {
-         std::vector<const char*> all(t.options_rows, t.options_rows + 10);
+         std::vector<const char*> all(t.options_rows, t.options_rows + 12);
          all.insert(all.end(), t.control_names, t.control_names + 7);
          all.insert(all.end(), t.pad_control_names, t.pad_control_names + 3);
          return all;
      },
      60, 280},
-    {"option values", [](const Texts& t) { return std::vector<const char*>{t.off_on[0], t.off_on[1], t.button_name}; },
+    {"option values",
+     [](const Texts& t) {
+         return std::vector<const char*>{t.off_on[0],         t.off_on[1],         t.button_name,
+                                         t.timer_choices[0], t.timer_choices[1], t.timer_choices[2]};
+     },
      280, 448},
     {"options headings and lines",
      [](const Texts& t) {
          std::vector<const char*> all{t.options_heading, t.controls_heading, t.help_heading, t.restore_controls,
                                       t.press_key, t.press_button};
-         all.insert(all.end(), t.help_lines, t.help_lines + 3);
+         all.insert(all.end(), t.help_lines, t.help_lines + 6);
          return all;
      },
      40, 448},
+    // A page played by touch: the same places, in the words of its pad and buttons.
+    {"touch prologue",
+     [](const Texts& t) { return std::vector<const char*>(t.touch.prologue_controls, t.touch.prologue_controls + 5); },
+     10, 480},
+    {"touch hints, at 12 px against 474",
+     [](const Texts& t) { return std::vector<const char*>{t.touch.options_hint, t.touch.daily_hint}; }, 474 - 225, 474},
+    // Right-aligned at 450 on the clear, left of it the code's line ends by x = 165.
+    {"touch whole maze hint", [](const Texts& t) { return std::vector<const char*>{t.touch.whole_maze_hint}; }, 175,
+     450},
+    {"touch code help",
+     [](const Texts& t) {
+         return std::vector<const char*>{t.touch.code_help[0], t.touch.code_help[1], t.touch.code_help[2],
+                                         t.touch.run_refused_hint};
+     },
+     40, 448},
+    {"touch watch lines",
+     [](const Texts& t) { return std::vector<const char*>{t.touch.watch_list_hint, t.touch.watch_keys}; }, 10, 470},
+    {"touch daily choice", [](const Texts& t) { return std::vector<const char*>{t.touch.daily_choice_help}; }, 60, 448},
+    // The help page's lines stand at the rows' x, below the controls.
+    {"help lines", [](const Texts& t) { return std::vector<const char*>(t.help_lines, t.help_lines + 6); }, 60, 448},
     // The pause window spans 130 to 350 with its frame.
     {"pause", [](const Texts& t) { return std::vector<const char*>(t.pause_entries, t.pause_entries + 3); }, 190, 338},
     {"pause heading", [](const Texts& t) { return std::vector<const char*>{t.pause_heading}; }, 154, 338},
@@ -100,6 +124,13 @@ const ScreenTable screens[] = {
     {"whole maze hint", [](const Texts& t) { return std::vector<const char*>{t.whole_maze_hint}; }, 175, 450},
     // Drawn at 12 px, two thirds of the width measured here, from x = 402.
     {"options hint", [](const Texts& t) { return std::vector<const char*>{t.options_hint}; }, 402 - 40, 480},
+    // Also at 12 px, right-aligned at 474: at most 150 px there, 225 measured here.
+    {"daily hint", [](const Texts& t) { return std::vector<const char*>{t.daily_hint}; }, 474 - 225, 474},
+    {"daily choice", [](const Texts& t) { return std::vector<const char*>{t.daily_choice_help}; }, 60, 448},
+    {"records' hints and streak",
+     [](const Texts& t) { return std::vector<const char*>{t.records_right, t.streak_line}; }, 10, 480},
+    // At 12 px over the chart, left of the course names (some 200 px measured here).
+    {"chart caption", [](const Texts& t) { return std::vector<const char*>{t.chart_caption}; }, 15, 480 - 200},
 };
 
 // The printf conversions of a text, in order ("%d", "%ld"); "%%" is no conversion.

@@ -40,8 +40,9 @@ std::string highlighted(std::size_t n)
 
 TEST_F(TitleMenu, DrawsItsFrameInOrder)
 {
-    // Once the player has found the options, the title is as it always was.
+    // Once the player has found the options and the day's maze, the title is as it always was.
     player_settings.options_seen = 1;
+    player_settings.daily_seen = 1;
     fake::state().inputs = {{key_enter}};
     EXPECT_EQ(run_title_menu(title_cursor, no_maze), 0);
     const std::vector<fake::Call> f = fake::frame(0);
@@ -92,6 +93,69 @@ TEST_F(TitleMenu, TellsOfTheOptionsUntilTheyAreOpenedAndOpensThemWithF1)
     const std::vector<std::string> texts = fake::texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "設定"), texts.end());
     EXPECT_FALSE(hint_in(fake::frame(2)));
+}
+
+// F2 or button 4 opens the day's maze: a course confirmed there is the journey's at once,
+// the day's maze of today; leaving it comes back to the title. The hint stays until then.
+TEST_F(TitleMenu, OpensTheDaysMazeWithF2OrButton4)
+{
+    struct Case {
+        const char* name;
+        std::vector<Input> inputs;
+        int result;
+        MazeKind kind;
+        int course;
+    };
+    const Case cases[] = {
+        {"F2, down, Enter", {{key_f2}, {key_down}, {key_enter}}, 1, MazeKind::daily, 1},
+        {"button 4, button 1", {{-1, pad_button_4}, {-1, pad_button_1}}, 1, MazeKind::daily, 0},
+        {"F2 then Escape: the title", {{key_f2}, {key_escape}, {key_down}, {key_enter}}, 1, MazeKind::fresh, -1},
+        {"F2 twice: the title", {{key_f2}, {key_f2}, {key_enter}}, 0, MazeKind::fresh, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        player_settings = Settings{};
+        MazeChoice asked;
+        fake::state().inputs = c.inputs;
+        EXPECT_EQ(run_title_menu(0, asked), c.result);
+        EXPECT_EQ(asked.kind, c.kind);
+        EXPECT_EQ(asked.course, c.course);
+        if (c.kind == MazeKind::daily) {
+            EXPECT_EQ(asked.date.size(), 10u) << asked.date;
+        }
+        EXPECT_EQ(player_settings.daily_seen, 1);
+        const std::vector<std::string> texts = fake::texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "ENTERで遊びます ESCで戻ります"), texts.end())
+            << "the day's page was shown";
+    }
+    const auto hint_in = [](const std::vector<fake::Call>& frame) {
+        return std::any_of(frame.begin(), frame.end(), [](const fake::Call& c) {
+            return c.op == Op::text && c.text == "F2キー:今日の迷路" && c.y == 443 && c.x + fake::width_of(c.text, 12) == 474;
+        });
+    };
+    EXPECT_TRUE(hint_in(fake::frame(0)));
+    EXPECT_FALSE(hint_in(fake::frame(2))) << "once seen, the title has no hint of it";
+}
+
+// --daily without a course: the day's page comes before the title; leaving it gives the title.
+TEST_F(TitleMenu, TheDaysMazeWithoutItsCourseOpensItsPageFirst)
+{
+    MazeChoice asked = daily_maze(-1, 0);
+    fake::state().inputs = {{key_down}, {key_down}, {key_enter}};
+    EXPECT_EQ(run_title_menu(0, asked), 1);
+    EXPECT_EQ(asked.kind, MazeKind::daily);
+    EXPECT_EQ(asked.course, 2);
+    // The page's three frames, then the title's one, as for any maze asked for.
+    EXPECT_EQ(fake::calls_of(Op::present).size(), 4u);
+    EXPECT_EQ(highlighted(0), "初級") << "the page first";
+
+    SetUp();
+    asked = daily_maze(-1, 0);
+    fake::state().inputs = {{key_escape}, {key_enter}};
+    EXPECT_EQ(run_title_menu(0, asked), 0);
+    EXPECT_EQ(asked.kind, MazeKind::fresh);
+    EXPECT_EQ(highlighted(1), "プロローグ") << "the title after the page";
 }
 
 TEST_F(TitleMenu, MovesWithinItsBoundsAndConfirms)

@@ -12,7 +12,7 @@
 #include "record_files.h"
 #include "records/best_runs.h"
 #include "screens/records_screen.h"
-#include "screens/time_text.h"
+#include "core/time_text.h"
 #include "screens/watch_run.h"
 
 #include <gtest/gtest.h>

@@ -64,9 +64,9 @@ def test(server, browser, game_dir):
     shot = page.screenshot("/tmp/orvandel-web-en-end.png")
     body, box = end_panel(game_dir)
     assert shot.patch(*box) == body, "the end screen shows the message window"
-    # Two English lines where the Japanese end screen has three.
+    # Three English lines, as the Japanese end screen has: the end, the tab, a touch to play again.
     lines = [shot.count((0, 0, 0), 50, 212 + LINE_HEIGHT * i, 420, 212 + LINE_HEIGHT * i + 19) for i in range(3)]
-    assert lines[0] > 100 and lines[1] > 100 and lines[2] == 0, f"black text pixels per line: {lines}"
+    assert min(lines) > 100, f"black text pixels per line: {lines}"
     log(f"the pad's first button quit; the end screen in English ({lines[0]} and {lines[1]} text pixels)")
 
     french = Browser(extra_flags=["--lang=fr-FR"])

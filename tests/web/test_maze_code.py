@@ -1,7 +1,6 @@
 """A maze's code in the page: ?maze=439-RSB opens on the same first maze frame as
 `orvandel --maze 439-RSB` on Linux and under Wine, pixel for pixel; ?maze= with what looks
 like an option opens the title as always."""
-import hashlib
 import os
 import sys
 
@@ -9,7 +8,7 @@ from browser import Page, log, run
 from test_page import wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from test_journey import Pictures, shows_walker, still_screenshot, title_on  # noqa: E402
+from test_journey import Pictures, shows_walker, still_screenshot, title_on, maze_digest  # noqa: E402
 from test_maze_code import CODE, FIRST_FRAME_SHA256  # noqa: E402
 
 
@@ -20,7 +19,7 @@ def test(server, browser, game_dir):
     wait_for(page, "the code's maze", lambda shot: shows_walker(shot, pictures), timeout=20)
     shot = still_screenshot(page)
     page.screenshot("/tmp/orvandel-web-maze-code.png")
-    digest = hashlib.sha256(shot.raw).hexdigest()
+    digest = maze_digest(shot)
     assert digest == FIRST_FRAME_SHA256, f"the page's first frame {digest} is not the desktop's"
     log(f"?maze={CODE}: the same first frame as on the desktop")
 

@@ -249,6 +249,12 @@ def test(server, browser, game_dir):
     assert shot.count((0, 0, 0), 50, 212, 400, 282) > 200, "and lines of text in it"
     step("quit entry: the end screen")
 
+    # A touch or a click on the end screen starts the game again: a phone has no key for it.
+    browser.driver.execute_script(
+        "canvas.dispatchEvent(new PointerEvent('pointerup', { bubbles: true, pointerType: 'touch' }));")
+    wait_for(page, "title after touching the end screen", title_on(0), timeout=20)
+    step("touching the end screen starts the game again")
+
     browser.driver.refresh()
     wait_for(page, "title after the end", title_on(0), timeout=20)
     step("reloading after the end starts the game again")

@@ -1,7 +1,6 @@
 """A shared run raced in the page: ?maze=439-RSB&run=RACE opens on the same ghost frame as
 `orvandel --race RACE` on Linux and under Wine, pixel for pixel, and a run of another maze
 than the link's is refused on a page before the title."""
-import hashlib
 import os
 import sys
 import time
@@ -10,7 +9,7 @@ from browser import Page, log, run
 from test_page import wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from test_journey import Pictures, shows_walker, still_screenshot, title_on  # noqa: E402
+from test_journey import Pictures, shows_walker, still_screenshot, title_on, maze_digest  # noqa: E402
 from test_race import GHOST_FRAME_SHA256, RACE  # noqa: E402
 
 
@@ -22,7 +21,7 @@ def test(server, browser, game_dir):
     time.sleep(1.0)
     shot = still_screenshot(page)
     page.screenshot("/tmp/orvandel-web-race.png")
-    digest = hashlib.sha256(shot.raw).hexdigest()
+    digest = maze_digest(shot)
     assert digest == GHOST_FRAME_SHA256, f"the page's ghost frame {digest} is not the desktop's"
     log("?maze=439-RSB&run=...: the same ghost frame as on the desktop")
 

@@ -12,8 +12,9 @@ from browser import Page, log, run
 from test_page import READ_RECORD, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from test_journey import Pictures, courses_on, shows_walker, title_on, walk_to_goal  # noqa: E402
+from test_journey import Pictures, shows_walker, title_on, walk_to_goal  # noqa: E402
 from test_maze_code import CODE  # noqa: E402
+from test_daily import daily_on  # noqa: E402
 
 READ_CLIPBOARD = """
 const done = arguments[arguments.length - 1];
@@ -33,16 +34,17 @@ FS.syncfs = function (populate) {
 """
 
 
-def clear(page, browser, pictures, what):
+def clear(page, browser, pictures, what, files=3):
     """Walks the maze on screen to its goal; gives the share line C copied."""
     wait_for(page, what, lambda shot: shows_walker(shot, pictures), timeout=20)
     browser.driver.execute_script(COUNT_COPIES)
     steps = walk_to_goal(page, pictures)
     wait_for(page, f"the congratulation of {what}", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)
-    # The clear's count, the best time and the best run: each kept by one copy, made once its
-    # replace is done (a sync of each file and folder on the way made more).
+    # The clear's count, the best time and the best run (and the day's result for the day's
+    # maze): each kept by one copy, made once its replace is done (a sync of each file and
+    # folder on the way made more).
     copies = browser.driver.execute_script("return window.copiesToIndexedDB")
-    assert copies == 3, f"{what}: {copies} copies into IndexedDB for the three files the clear keeps"
+    assert copies == files, f"{what}: {copies} copies into IndexedDB for the {files} files the clear keeps"
     page.screenshot(f"/tmp/orvandel-web-clear-{what.replace(' ', '-')}.png")
     stored = browser.driver.execute_async_script(READ_RECORD, "/save_data/level_1_times.txt")
     assert stored, f"{what}: the clear is kept in IndexedDB"
@@ -67,14 +69,11 @@ def test(server, browser, game_dir):
                          line)
     assert found and found.group(1).startswith("r1" + CODE.replace("-", "")), f"the code's share line: {line!r}"
 
-    # The day's maze of the course the journey picks next.
+    # The day's maze of the course chosen on its page, which ?daily opens before the title.
     page.open(f"{server.url}?daily")
-    wait_for(page, "the title", title_on(0), timeout=20)
-    page.press("Down")
+    wait_for(page, "the day's page", daily_on(0), timeout=20)
     page.press("Return", settle=0)
-    wait_for(page, "course selection", courses_on(0))
-    page.press("Return", settle=0)
-    line = clear(page, browser, pictures, "the day's maze")
+    line = clear(page, browser, pictures, "the day's maze", files=4)
     today = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d")
     found = re.fullmatch(rf"ORVANDEL {today} 今日の迷路 初級 \d+:\d\d\.\d ({CODE_PATTERN}) {re.escape(link)}(\S+)&run=({RUN})",
                          line)

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from test_journey import Pictures, courses_on, shows_walker, title_on, walk_to_goal  # noqa: E402
 
 PHONE = (390, 844)
-LABELS = ["Up", "Down", "Left", "Right", "Confirm", "Cancel", "Pause", "Options"]
+LABELS = ["Up", "Down", "Left", "Right", "Confirm", "Cancel", "Pause", "Options", "Today"]
 THUMB = 48  # CSS pixels
 
 RECORD_KEYS = """

@@ -1,5 +1,6 @@
 #include "platform/input.h"
 
+#include "platform/port.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/time.h"
 #include "platform/window.h"
@@ -108,8 +109,11 @@ void set_typing(bool on)
         SDL_StartTextInput();
     else
         SDL_StopTextInput();
+    show_text_field(on);
     typed.clear();
 }
+
+bool touch_controls_shown() { return played_by_touch() != 0; }
 
 std::string take_typed_text()
 {

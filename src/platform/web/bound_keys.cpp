@@ -34,6 +34,14 @@ EM_JS(void, tell_page_key, (int control, const char* code, const char* key, int 
         Module['setTouchKey'](control, code ? { key: UTF8ToString(key), code: UTF8ToString(code),
                                                 keyCode: key_code, location: location } : null);
 });
+// touch.js shows its text field while the game types, and tells whether its controls show.
+EM_JS(void, tell_page_typing, (int on), {
+    if (Module['showTextField'])
+        Module['showTextField'](!!on);
+});
+EM_JS(int, ask_page_touch, (), {
+    return Module['playedByTouch'] && Module['playedByTouch']() ? 1 : 0;
+});
 // clang-format on
 
 }
@@ -47,3 +55,7 @@ void set_bound_keys(const int (&keys)[bound_key_count])
             tell_page_key(control, nullptr, nullptr, 0, 0);
     }
 }
+
+void show_text_field(bool on) { tell_page_typing(on ? 1 : 0); }
+
+int played_by_touch() { return ask_page_touch(); }

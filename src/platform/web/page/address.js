@@ -1,6 +1,6 @@
 // What the page's address asks: ?lang=en or ?lang=ja chooses the language for the page and
-// the game both, as --language does on the desktop; ?maze=CODE, ?daily and ?run=TEXT are the
-// game's --maze CODE, --daily and --race TEXT.
+// the game both, as --language does on the desktop; ?maze=CODE, ?daily, ?daily=COURSE and
+// ?run=TEXT are the game's --maze CODE, --daily, --daily COURSE and --race TEXT.
 'use strict';
 const asked = new URLSearchParams(location.search).get('lang');
 if (asked === 'en' || asked === 'ja')
@@ -16,6 +16,8 @@ function gameArguments(query) {
     console.warn("orvandel: '" + code + "' is no maze's code (six letters and digits, as B7K-2QF)");
   else if (code)
     args.push('--maze=' + code);
+  else if (query.get('daily'))
+    args.push('--daily=' + query.get('daily'));
   else if (query.has('daily'))
     args.push('--daily');
   // After the code, so that a run of another maze than the link's is told as such.

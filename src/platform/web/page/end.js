@@ -63,6 +63,10 @@ function showEnd(reason, gameLanguage) {
   canvas.dataset.endReason = reason;
   const ready = [face ? face.loaded : null, panelReady].filter(Boolean);
   Promise.all(ready).catch(function () {}).then(function () { drawEnd(texts[lang][reason]); });
+  // A player who quit can start again from the end screen, by a touch or a click, as a
+  // phone has no key to reload with.
+  if (reason === 'quit')
+    canvas.addEventListener('pointerup', function () { location.reload(); }, { once: true });
 }
 
 // The game ends by exit(), which unwinds as an ExitStatus thrown through the page, from

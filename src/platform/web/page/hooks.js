@@ -19,6 +19,10 @@ var Module = {
   // bound_keys.cpp tells the touch controls the key the player bound to a control
   // (touch.js).
   setTouchKey: orvandelTouch.setTouchKey,
+  // bound_keys.cpp: the phone's keyboard while the game types, and whether the page is
+  // played by touch, for the words the game uses of its keys (touch.js).
+  showTextField: orvandelTouch.showTextField,
+  playedByTouch: orvandelTouch.playedByTouch,
   // The game's output, to the browser's console.
   print: function (text) { console.log(text); },
   printErr: function (text) { console.warn(text); },

@@ -5,7 +5,7 @@
 const texts = {
   ja: {
     loading: '読み込んでいます…',
-    quit: ['ORVANDEL を終了しました。', 'また遊ぶときは、このページを', '再読み込みしてください（F5）。'],
+    quit: ['ORVANDEL を終了しました。', 'このタブは閉じてかまいません。', '画面に触れると、また遊べます。'],
     'running-elsewhere': ['ORVANDEL は別のタブで動いています。', 'そちらで遊ぶか、そのタブを閉じてから', 'このページを再読み込みしてください。'],
     failed: ['ORVANDEL を始められませんでした。', 'このページを再読み込みしてください。'],
     updated: function (version) { return 'ORVANDEL は新しい版 ' + version + ' になりました。'; },
@@ -13,7 +13,7 @@ const texts = {
   },
   en: {
     loading: 'Loading…',
-    quit: ['ORVANDEL has ended.', 'To play again, reload this page (F5).'],
+    quit: ['ORVANDEL has ended.', 'You can close this tab now,', 'or touch the screen to play again.'],
     'running-elsewhere': ['ORVANDEL is running in another tab.', 'Play there, or close that tab and', 'reload this page.'],
     failed: ['ORVANDEL could not start.', 'Please reload this page.'],
     updated: function (version) { return 'ORVANDEL is now version ' + version + '.'; },

@@ -6,7 +6,7 @@ const orvandelTouch = (function () {
   const game = document.getElementById('game');
 
   // Keys the controls press, as the browser would send them: the game's own until it tells
-  // the page what the player bound. Options is always F1.
+  // the page what the player bound. Options is always F1, the day's maze F2.
   const DEFAULT_KEYS = {
     Up: { key: 'ArrowUp', code: 'ArrowUp', keyCode: 38, location: 0 },
     Down: { key: 'ArrowDown', code: 'ArrowDown', keyCode: 40, location: 0 },
@@ -15,7 +15,8 @@ const orvandelTouch = (function () {
     Confirm: { key: 'Enter', code: 'Enter', keyCode: 13, location: 0 },
     Cancel: { key: 'Escape', code: 'Escape', keyCode: 27, location: 0 },
     Pause: { key: 'p', code: 'KeyP', keyCode: 80, location: 0 },
-    Options: { key: 'F1', code: 'F1', keyCode: 112, location: 0 }
+    Options: { key: 'F1', code: 'F1', keyCode: 112, location: 0 },
+    Today: { key: 'F2', code: 'F2', keyCode: 113, location: 0 }
   };
   const KEYS = Object.assign({}, DEFAULT_KEYS);
   // The game numbers the controls it binds in this order (web/bound_keys.cpp).
@@ -30,8 +31,10 @@ const orvandelTouch = (function () {
   }
   // The buttons' words, the game's own for the same keys.
   const LABELS = {
-    ja: { Confirm: '決定', Cancel: 'キャンセル', Pause: '一時停止', Options: '設定' },
-    en: { Confirm: 'Confirm', Cancel: 'Cancel', Pause: 'Pause', Options: 'Options' }
+    ja: { Confirm: '決定', Cancel: 'キャンセル', Pause: '一時停止', Options: '設定', Today: '今日の迷路',
+          Type: 'ここに触れてコードを入力' },
+    en: { Confirm: 'Confirm', Cancel: 'Cancel', Pause: 'Pause', Options: 'Options', Today: "Today's maze",
+          Type: 'Touch here to type the code' }
   };
 
   // How many fingers hold each control: its key goes down with the first and up with the
@@ -164,7 +167,7 @@ const orvandelTouch = (function () {
   const pad = makePad();
   const buttons = part('div', 'keys');
   buttons.id = 'buttons';
-  ['Confirm', 'Cancel', 'Pause', 'Options'].forEach(function (name) {
+  ['Confirm', 'Cancel', 'Pause', 'Options', 'Today'].forEach(function (name) {
     buttons.appendChild(makeButton(name));
   });
   [pad, buttons].forEach(function (controls) {
@@ -173,10 +176,88 @@ const orvandelTouch = (function () {
     game.appendChild(controls);
   });
 
+  // The phone's own keyboard for a code: a field over the top of the game while the game
+  // types (Module.showTextField), when it is played by touch. What is typed there reaches
+  // the game as the keys that type it, and the field keeps nothing; the field's own key
+  // events stop at it, so that a key typed is not a key pressed twice.
+  const field = document.createElement('input');
+  field.id = 'type-field';
+  field.type = 'text';
+  field.hidden = true;
+  field.autocomplete = 'off';
+  field.spellcheck = false;
+  field.setAttribute('autocapitalize', 'characters');
+  field.setAttribute('enterkeyhint', 'go');
+  game.appendChild(field);
+  const BACKSPACE = { key: 'Backspace', code: 'Backspace', keyCode: 8, location: 0 };
+
+  function type(k, char) {
+    sendKey('keydown', k);
+    if (char)
+      window.dispatchEvent(new KeyboardEvent('keypress', {
+        key: k.key, code: k.code, charCode: char.charCodeAt(0), keyCode: char.charCodeAt(0),
+        which: char.charCodeAt(0), bubbles: true, cancelable: true
+      }));
+    sendKey('keyup', k);
+  }
+
+  function typeCharacter(char) {
+    const upper = char.toUpperCase();
+    if (/^[0-9]$/.test(char))
+      type({ key: char, code: 'Digit' + char, keyCode: upper.charCodeAt(0), location: 0 }, char);
+    else if (/^[A-Z]$/.test(upper))
+      type({ key: char, code: 'Key' + upper, keyCode: upper.charCodeAt(0), location: 0 }, char);
+  }
+
+  // A phone's keyboard may compose a word before it is typed: what changed since the last
+  // look is typed (a letter taken back is a Backspace), and the field empties once nothing
+  // is being composed.
+  let shown = '';
+  field.addEventListener('beforeinput', function (e) {
+    if (e.inputType.startsWith('delete') && field.value === '') {
+      e.preventDefault();
+      type(BACKSPACE, null);
+    }
+  });
+  field.addEventListener('input', function (e) {
+    const now = field.value;
+    let same = 0;
+    while (same < shown.length && same < now.length && shown[same] === now[same])
+      same += 1;
+    for (let i = same; i < shown.length; i += 1)
+      type(BACKSPACE, null);
+    Array.from(now.slice(same)).forEach(typeCharacter);
+    shown = now;
+    if (!e.isComposing) {
+      field.value = '';
+      shown = '';
+    }
+  });
+  ['keydown', 'keypress', 'keyup'].forEach(function (kind) {
+    field.addEventListener(kind, function (e) {
+      if (!e.isTrusted)
+        return;
+      e.stopPropagation();
+      if (kind === 'keydown' && (e.key === 'Enter' || e.key === 'Escape')) {
+        e.preventDefault();
+        type(e.key === 'Enter' ? DEFAULT_KEYS.Confirm : DEFAULT_KEYS.Cancel, null);
+      }
+    });
+  });
+
+  function showTextField(on) {
+    field.hidden = !(on && touchShown);
+    if (!field.hidden)
+      field.focus();
+    else if (document.activeElement === field)
+      field.blur();
+  }
+
   // The words follow the game's language, which it sets on the page once it knows it.
   function label() {
     const words = LABELS[document.documentElement.lang === 'en' ? 'en' : 'ja'];
     buttons.querySelectorAll('.key').forEach(function (b) { b.textContent = words[b.dataset.key]; });
+    field.placeholder = words.Type;
   }
   label();
   new MutationObserver(label).observe(document.documentElement, { attributes: true, attributeFilter: ['lang'] });
@@ -205,5 +286,9 @@ const orvandelTouch = (function () {
   window.addEventListener('touchstart', firstTouch, { capture: true, passive: true });
   window.addEventListener('keydown', function (e) { if (e.isTrusted) firstInput = false; }, true);
 
-  return { setTouchKey: setTouchKey };
+  return {
+    setTouchKey: setTouchKey,
+    showTextField: showTextField,
+    playedByTouch: function () { return touchShown; }
+  };
 })();

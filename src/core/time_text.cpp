@@ -1,4 +1,4 @@
-#include "screens/time_text.h"
+#include "core/time_text.h"
 
 #include <cstdio>
 
