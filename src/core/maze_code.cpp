@@ -72,17 +72,6 @@ int char_value(char c)
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// Days since 1970-01-01 of a proleptic Gregorian date (the days-from-civil arithmetic).
-std::int64_t days_from_civil(std::int64_t y, std::int64_t m, std::int64_t d)
-{
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 // An invertible stir of 24 bits, so that different days and courses never share a seed
 // within 2^24 of them (some fifteen thousand years).
 std::uint32_t stir24(std::uint32_t x)
@@ -96,6 +85,16 @@ std::uint32_t stir24(std::uint32_t x)
     return x ^ (x >> 12);
 }
 
+}
+
+std::int64_t days_from_civil(std::int64_t y, std::int64_t m, std::int64_t d)
+{
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
 }
 
 std::string maze_code_text(std::int32_t course, std::uint32_t seed)

@@ -21,5 +21,7 @@ std::uint32_t daily_seed(int year, int month, int day, std::int32_t course);
 std::string date_text(int year, int month, int day);
 // The UTC date of a Unix time as date_text writes it; "" outside years 1-9999.
 std::string utc_date_text(std::int64_t unix_seconds);
+// Days since 1970-01-01 of a proleptic Gregorian date (the days-from-civil arithmetic).
+std::int64_t days_from_civil(std::int64_t year, std::int64_t month, std::int64_t day);
 // The UTC calendar date of a Unix time; false when the year falls outside 1-9999.
 bool utc_date_of(std::int64_t unix_seconds, int& year, int& month, int& day);

@@ -1,6 +1,7 @@
 #include "records/daily_history.h"
 
 #include "core/courses.h"
+#include "core/maze_code.h"
 #include "platform/files.h"
 
 #include <cstdio>
@@ -92,31 +93,13 @@ bool day_number(const std::string& date, std::int64_t& days)
     if (year < 1 || month < 1 || month > 12 || day < 1 || day > month_days[month - 1] ||
         (month == 2 && day == 29 && !leap))
         return false;
-    // Days from the civil calendar, counted from a year starting in March.
-    const int y = month <= 2 ? year - 1 : year;
-    const int era = y / 400;
-    const int year_of_era = y - era * 400;
-    const int day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    days = static_cast<std::int64_t>(era) * 146097 + day_of_era - 719468;
+    days = days_from_civil(year, month, day);
     return true;
 }
 
 std::string date_of_day(std::int64_t days)
 {
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t day_of_era = z - era * 146097;
-    const std::int64_t year_of_era = (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-    const std::int64_t day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-    const std::int64_t mp = (5 * day_of_year + 2) / 153;
-    const std::int64_t day = day_of_year - (153 * mp + 2) / 5 + 1;
-    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
-    const std::int64_t year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year),
-                  static_cast<long long>(month), static_cast<long long>(day));
-    return text;
+    return utc_date_text(days * 86400);
 }
 
 std::vector<DailyResult> read_daily_history()
