@@ -24,6 +24,13 @@ WORKER_READY = """
 const done = arguments[arguments.length - 1];
 navigator.serviceWorker.ready.then(() => done(true), () => done(false));
 """
+# No worker of the site is still installing or waiting, and the one in charge has finished
+# taking over: a reload in the middle of that can stall in Chromium.
+WORKERS_SETTLED = """
+const done = arguments[arguments.length - 1];
+navigator.serviceWorker.getRegistration().then(
+  r => done(!!r && !r.installing && !r.waiting && !!r.active && r.active.state === 'activated'), () => done(false));
+"""
 NOTE = "const n = document.getElementById('note'); return n.hidden ? null : n.textContent;"
 
 
@@ -73,9 +80,11 @@ def update(server, folder, browser, version):
         log(f"reload {reload}: the page is {shown}, the offline copy {browser.driver.execute_async_script(CACHES)}")
         if shown == NEW_VERSION:
             break
-        # The reload asked the server for the worker; its install takes a moment.
+        # The reload asked the server for the worker; its install takes a moment. Its cache is
+        # there as soon as the install begins, so the install is waited for to its end.
         page.wait("the new version's copy", lambda: f"orvandel-{NEW_VERSION}" in
-                  browser.driver.execute_async_script(CACHES), 15)
+                  browser.driver.execute_async_script(CACHES) and
+                  browser.driver.execute_async_script(WORKERS_SETTLED), 15)
     assert shown == NEW_VERSION, f"after three reloads the page is still {shown}"
     note = page.script(NOTE)
     assert note and NEW_VERSION in note, f"the player is told of the new version: {note!r}"
