@@ -220,6 +220,7 @@ def test(desktop, game_dir):
 
     game.press("Return", settle=0)
     wait_for(game, "course selection again", courses_on(0))
+    time.sleep(0.2)
     game.press("Return", settle=0)
     took = wait_for(game, "maze", lambda shot: shows_walker(shot, pictures))
     assert 0.9 < took < 2.0, f"the maze appeared {took:.2f} s after the confirm"
@@ -231,6 +232,9 @@ def test(desktop, game_dir):
     assert 0.9 < took < 2.0, f"course selection came back {took:.2f} s after the cancel"
     step(f"Escape in the maze: course selection {took:.2f} s later, 初級 still highlighted")
 
+    # A screen counts only the presses that come after its wait for input has begun, a
+    # moment after its frame is up; a player's finger is never that quick, the bot can be.
+    time.sleep(0.2)
     game.press("Return", settle=0)
     wait_for(game, "maze again", lambda shot: shows_walker(shot, pictures))
     step("Enter: a new maze")
