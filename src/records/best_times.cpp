@@ -3,6 +3,7 @@
 #include "core/courses.h"
 #include "core/maze_code.h"
 #include "platform/files.h"
+#include "records/time_fields.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,8 +17,6 @@
 
 namespace {
 
-// Twelve digits are some thirty years: more is no time a run took.
-constexpr std::int64_t longest_time_ms = 999999999999;
 // The days whose lines are kept, the newest first: enough to look back over a week.
 constexpr std::size_t kept_dates = 7;
 // The codes whose lines are kept, the last played first.
@@ -33,35 +32,6 @@ struct Times {
     std::map<std::pair<std::string, std::int32_t>, std::int64_t> daily_ms;  // (date, course)
     std::vector<std::pair<std::string, std::int64_t>> code_ms;              // the last played last
 };
-
-bool is_digits(const std::string& text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// "YYYY-MM-DD" in shape, the year in four digits; which dates are real is the caller's
-// business.
-bool is_date(const std::string& text)
-{
-    return text.size() == 10 && text[4] == '-' && text[7] == '-' && is_digits(text.substr(0, 4)) &&
-           is_digits(text.substr(5, 2)) && is_digits(text.substr(8, 2));
-}
-
-bool read_course(const std::string& text, std::int32_t& course)
-{
-    if (text.size() != 1 || text[0] < '0' || text[0] >= '0' + course_count)
-        return false;
-    course = text[0] - '0';
-    return true;
-}
-
-bool read_ms(const std::string& text, std::int64_t& ms)
-{
-    if (!is_digits(text) || text.size() > 12 || text[0] == '0')
-        return false;
-    ms = std::strtoll(text.c_str(), nullptr, 10);
-    return true;
-}
 
 // The code as the game writes it, or "" for no code.
 std::string code_of(const std::string& text)

@@ -3,6 +3,7 @@
 #include "core/courses.h"
 #include "core/maze_code.h"
 #include "platform/files.h"
+#include "records/time_fields.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,34 +14,21 @@
 
 namespace {
 
-// Twelve digits are some thirty years: more is no time a run took.
-constexpr std::int64_t longest_time_ms = 999999999999;
 // What the game writes stays below it (400 days of three lines of some 24 characters); a
 // longer file is no file of ours and is not written over.
 constexpr std::size_t history_kept_chars = 65536;
 
 using Results = std::map<std::pair<std::string, std::int32_t>, std::int64_t>;  // (date, course)
 
-bool is_digits(const std::string& text, std::size_t from, std::size_t count)
-{
-    for (std::size_t i = from; i < from + count; ++i)
-        if (i >= text.size() || text[i] < '0' || text[i] > '9')
-            return false;
-    return true;
-}
-
 // "date course ms", the course one digit and the time without a leading zero.
 bool read_line(const std::string& line, Results& results)
 {
     std::int64_t days = 0;
-    if (line.size() < 14 || line[10] != ' ' || line[12] != ' ' || !day_number(line.substr(0, 10), days))
+    std::int32_t course = 0;
+    std::int64_t ms = 0;
+    if (line.size() < 14 || line[10] != ' ' || line[12] != ' ' || !day_number(line.substr(0, 10), days) ||
+        !read_course(line.substr(11, 1), course) || !read_ms(line.substr(13), ms))
         return false;
-    const std::int32_t course = line[11] - '0';
-    const std::string ms_text = line.substr(13);
-    if (course < 0 || course >= course_count || ms_text.size() > 12 || ms_text[0] == '0' ||
-        !is_digits(ms_text, 0, ms_text.size()))
-        return false;
-    const std::int64_t ms = std::strtoll(ms_text.c_str(), nullptr, 10);
     auto& kept = results.emplace(std::make_pair(line.substr(0, 10), course), -1).first->second;
     if (kept < 0 || ms < kept)
         kept = ms;
@@ -82,8 +70,7 @@ std::string text_of(const Results& results, std::int64_t first_day, std::int64_t
 
 bool day_number(const std::string& date, std::int64_t& days)
 {
-    if (date.size() != 10 || date[4] != '-' || date[7] != '-' || !is_digits(date, 0, 4) || !is_digits(date, 5, 2) ||
-        !is_digits(date, 8, 2))
+    if (!is_date(date))
         return false;
     const int year = std::atoi(date.substr(0, 4).c_str());
     const int month = std::atoi(date.substr(5, 2).c_str());
