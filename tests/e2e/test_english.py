@@ -3,7 +3,8 @@ cleared course's congratulation and the records, each text inside its place."""
 import sys
 
 from harness import COURSE_BOXES, TITLE_BOXES, Game, highlighted, log, main
-from test_journey import Pictures, records_shown, shows_walker, still_screenshot, wait_for, walk_to_goal
+from test_journey import (Pictures, records_shown, shows_walker, still_screenshot, wait_for, walk_to_goal,
+                          shows_congratulation)
 
 ENTRY = (100, 100, 200)
 HEADING = (200, 100, 100)
@@ -70,7 +71,7 @@ def test(desktop, game_dir):
     wait_for(game, "maze", lambda shot: shows_walker(shot, pictures))
     steps = walk_to_goal(game, pictures)
     log(f"the bot reached the goal in {steps} steps")
-    wait_for(game, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body, timeout=5)
+    wait_for(game, "congratulation", lambda shot: shows_congratulation(shot, pictures), timeout=5)
     clear = still_screenshot(game)
     game.screenshot("/tmp/orvandel-e2e-en-clear.png")
     # The two black lines on the message window's light body, nowhere past it.

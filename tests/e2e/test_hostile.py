@@ -10,7 +10,7 @@ import time
 
 from harness import TITLE, Game, log, main
 from test_journey import (Pictures, courses_on, open_first_course, records_shown, shows_walker, title_on, wait_for,
-                          walk_to_goal)
+                          walk_to_goal, shows_congratulation)
 
 
 def one_line(errors, what):
@@ -143,7 +143,7 @@ def file_size_limit(desktop, game_dir):
         open_first_course(game, pictures)
         try:
             walk_to_goal(game, pictures)
-            wait_for(game, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)
+            wait_for(game, "congratulation", lambda shot: shows_congratulation(shot, pictures))
         except Exception:
             # A window gone mid-screenshot is the game's end, not the harness's fault.
             time.sleep(0.5)

@@ -8,7 +8,7 @@ import time
 
 from harness import Game, log, main
 from test_hostile import wait_for_message_box
-from test_journey import Pictures, open_first_course, title_on, wait_for, walk_to_goal
+from test_journey import Pictures, open_first_course, title_on, wait_for, walk_to_goal, shows_congratulation
 
 
 def test(desktop, game_dir):
@@ -127,7 +127,7 @@ def folder_a_file(desktop, game_dir, launcher, root):
     game.wait_for_window()
     open_first_course(game, pictures)
     walk_to_goal(game, pictures)
-    wait_for(game, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body, timeout=5)
+    wait_for(game, "congratulation", lambda shot: shows_congratulation(shot, pictures), timeout=5)
     game.screenshot("/tmp/orvandel-e2e-folder-a-file-clear.png")
     game.press("Return", settle=0)
     wait_for(game, "title after the clear", title_on(1))

@@ -31,6 +31,11 @@ def shows_walker(shot, pictures):
     return any(matches_keyed(patch, frame, WALKER_KEY) for frame in pictures.walker)
 
 
+def shows_congratulation(shot, pictures):
+    """The clear's message window: a stretch of its body that no text covers."""
+    return shot.patch(320, 242, 40, 8) == pictures.window_body
+
+
 def wait_for(game, what, condition, timeout=5.0):
     """Screenshots until condition holds; gives the seconds it took."""
     start = time.monotonic()
@@ -243,7 +248,7 @@ def test(desktop, game_dir):
     step(f"the bot reached the goal in {steps} steps")
 
     took = wait_for(game, "congratulation",
-                    lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body, timeout=5)
+                    lambda shot: shows_congratulation(shot, pictures), timeout=5)
     game.screenshot("/tmp/orvandel-e2e-clear.png")
     step(f"the congratulation appeared {took:.2f} s later")
     assert os.path.getsize(record) == 2, "the first clear is stored in 2 bytes"
@@ -299,7 +304,7 @@ def player_folder_a_file(desktop, game_dir, pictures):
         game.press("Return", settle=0)
         wait_for(game, "maze", lambda shot: shows_walker(shot, pictures))
         walk_to_goal(game, pictures)
-        wait_for(game, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body, timeout=5)
+        wait_for(game, "congratulation", lambda shot: shows_congratulation(shot, pictures), timeout=5)
         game.press("Return", settle=0)
         wait_for(game, "title after the clear", title_on(1))
         game.close_window()

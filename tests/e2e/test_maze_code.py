@@ -7,7 +7,8 @@ import os
 import time
 
 from harness import TITLE_BOXES, Game, highlighted, log, main
-from test_journey import Pictures, shows_walker, still_screenshot, wait_for, walk_to_goal, maze_digest
+from test_journey import (Pictures, shows_walker, still_screenshot, wait_for, walk_to_goal, maze_digest,
+                          shows_congratulation)
 CODE = "439-RSB"
 # The first frame of that maze, 480 x 480 RGB with the timer's corner blacked out: the
 # walker at the top left, facing down.
@@ -38,7 +39,7 @@ def test(desktop, game_dir):
     by_option = first_frame(game, game_dir)
     pictures = Pictures(game_dir)
     steps = walk_to_goal(game, pictures)
-    wait_for(game, "the code's congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body,
+    wait_for(game, "the code's congratulation", lambda shot: shows_congratulation(shot, pictures),
              timeout=5)
     game.kill()
     log(f"--maze {CODE}: first frame {by_option}, cleared in {steps} steps and congratulated")

@@ -7,7 +7,8 @@ import os
 import time
 
 from harness import TITLE_BOXES, Game, highlighted, log, main
-from test_journey import Pictures, shows_walker, still_screenshot, wait_for, walk_to_goal, maze_digest
+from test_journey import (Pictures, shows_walker, still_screenshot, wait_for, walk_to_goal, maze_digest,
+                          shows_congratulation)
 # The maze of 439-RSB (course 0, seed 0): three steps, ten minutes standing, then the rest
 # of the way to the goal.
 RACE = "r1439RSBxu6SpCAJgljBBAGAFAuBAPAGAHAeAFAGAFAGAlBAEAFAGAtBAAMfw"
@@ -28,7 +29,7 @@ def ghost_frame(game, pictures):
 
 
 def congratulated(game, pictures):
-    return wait_for(game, "the congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body,
+    return wait_for(game, "the congratulation", lambda shot: shows_congratulation(shot, pictures),
                     timeout=5)
 
 

@@ -14,7 +14,7 @@ import sys
 import time
 
 from harness import TITLE, Desktop, Game, log
-from test_journey import Pictures, open_first_course, title_on, wait_for, walk_to_goal
+from test_journey import Pictures, open_first_course, title_on, wait_for, walk_to_goal, shows_congratulation
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ORVANDEL"
 
@@ -126,7 +126,7 @@ def clear_from_shortcut(desktop, prefix, target, work, arguments):
     game.screenshot("/tmp/orvandel-installer-title.png")
     open_first_course(game, pictures)
     steps = walk_to_goal(game, pictures)
-    wait_for(game, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body, timeout=5)
+    wait_for(game, "congratulation", lambda shot: shows_congratulation(shot, pictures), timeout=5)
     game.screenshot("/tmp/orvandel-installer-clear.png")
     game.press("Return", settle=0)
     wait_for(game, "title after the clear", title_on(1))

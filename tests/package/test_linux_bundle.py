@@ -16,7 +16,8 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from harness import Desktop, Game, log  # noqa: E402
-from test_journey import Pictures, open_first_course, title_on, wait_for, walk_to_goal  # noqa: E402
+from test_journey import (Pictures, open_first_course, title_on, wait_for, walk_to_goal,  # noqa: E402
+                          shows_congratulation)
 
 # What the game may link from the system: the C and C++ runtimes and libm; SDL loads the X11
 # or Wayland client and the sound server's client itself when they are there.
@@ -179,7 +180,7 @@ def test(tarball, version, desktop_game, base_root):
         game.wait_for_window()
         open_first_course(game, pictures)
         steps = walk_to_goal(game, pictures)
-        wait_for(game, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body, timeout=5)
+        wait_for(game, "congratulation", lambda shot: shows_congratulation(shot, pictures), timeout=5)
         game.screenshot("/tmp/orvandel-bundle-clear.png")
         game.press("Return", settle=0)
         wait_for(game, "title after the clear", title_on(1))

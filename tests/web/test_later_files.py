@@ -11,7 +11,7 @@ from browser import Page, log, run
 from test_page import MUSIC_PLAYING, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from test_journey import Pictures, courses_on, shows_walker, title_on, walk_to_goal  # noqa: E402
+from test_journey import Pictures, courses_on, shows_walker, title_on, walk_to_goal, shows_congratulation  # noqa: E402
 
 # What the page fetches after the title: the pictures of course selection, the records and
 # the maze, and the music.
@@ -87,7 +87,7 @@ def test(server, browser, game_dir):
     server.release(MUSIC)
     page.wait("the music once it came", lambda: browser.driver.execute_async_script(MUSIC_PLAYING)[0] > 0.01, 10)
     steps = walk_to_goal(page, pictures)
-    wait_for(page, "the congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)
+    wait_for(page, "the congratulation", lambda shot: shows_congratulation(shot, pictures))
     log(f"cleared in {steps} steps after the later files came")
 
 

@@ -14,7 +14,7 @@ from browser import Page, log, run
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from harness import Desktop, Game, reference  # noqa: E402
 from test_journey import (Pictures, courses_on, record_lines, records_shown, shows_walker,  # noqa: E402
-                          title_on, walk_to_goal)
+                          title_on, walk_to_goal, shows_congratulation)
 
 # The photograph behind the title is a JPEG, drawn into this box: the browser's decoder
 # may differ from the desktop's by a few levels there. Everything else (logo, texts,
@@ -196,7 +196,7 @@ def test(server, browser, game_dir):
     step(f"the music plays: {level:.3f} loud, looping over {length:.2f} s")
     steps = walk_to_goal(page, pictures)
     step(f"the bot reached the goal in {steps} steps")
-    wait_for(page, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)
+    wait_for(page, "congratulation", lambda shot: shows_congratulation(shot, pictures))
     page.screenshot("/tmp/orvandel-web-clear.png")
     stored = browser.driver.execute_async_script(READ_RECORD, "/save_data/level_1_times.txt")
     assert stored is not None and len(stored) == 2, f"IndexedDB holds the first clear in 2 bytes, not {stored}"

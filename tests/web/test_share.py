@@ -12,7 +12,7 @@ from browser import Page, log, run
 from test_page import READ_RECORD, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from test_journey import Pictures, shows_walker, title_on, walk_to_goal  # noqa: E402
+from test_journey import Pictures, shows_walker, title_on, walk_to_goal, shows_congratulation  # noqa: E402
 from test_maze_code import CODE  # noqa: E402
 from test_daily import daily_on  # noqa: E402
 
@@ -39,7 +39,7 @@ def clear(page, browser, pictures, what, files=3):
     wait_for(page, what, lambda shot: shows_walker(shot, pictures), timeout=20)
     browser.driver.execute_script(COUNT_COPIES)
     steps = walk_to_goal(page, pictures)
-    wait_for(page, f"the congratulation of {what}", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body)
+    wait_for(page, f"the congratulation of {what}", lambda shot: shows_congratulation(shot, pictures))
     # The clear's count, the best time and the best run (and the day's result for the day's
     # maze): each kept by one copy, made once its replace is done (a sync of each file and
     # folder on the way made more).

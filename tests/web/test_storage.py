@@ -11,7 +11,7 @@ from test_page import desktop_title, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from test_journey import (KEYS, Pictures, courses_on, locate, path_to, read_cells, record_lines,  # noqa: E402
-                          records_shown, shows_walker, still_screenshot, title_on, walk_to_goal)
+                          records_shown, shows_walker, still_screenshot, title_on, walk_to_goal, shows_congratulation)
 
 RECORD = "/save_data/level_1_times.txt"
 # What earlier pages named the databases: the folder alone, which any game might use.
@@ -149,7 +149,7 @@ def walk_course_0(page, pictures):
 
 
 def congratulation(page, pictures, timeout=10.0):
-    return wait_for(page, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body,
+    return wait_for(page, "congratulation", lambda shot: shows_congratulation(shot, pictures),
                     timeout=timeout)
 
 

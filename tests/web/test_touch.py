@@ -13,7 +13,7 @@ from test_page import AUDIO_STATE, wait_for
 from viewport import TouchPage, controls, emulate, geometry, inside
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from test_journey import Pictures, courses_on, shows_walker, title_on, walk_to_goal  # noqa: E402
+from test_journey import Pictures, courses_on, shows_walker, title_on, walk_to_goal, shows_congratulation  # noqa: E402
 
 PHONE = (390, 844)
 LABELS = ["Up", "Down", "Left", "Right", "Confirm", "Cancel", "Pause", "Options", "Today"]
@@ -100,7 +100,7 @@ def test(server, browser, game_dir):
     wait_for(page, "maze again", lambda shot: shows_walker(shot, pictures), timeout=5)
     steps = walk_to_goal(page, pictures)
     log(f"the bot walked to the goal in {steps} steps by the pad")
-    wait_for(page, "congratulation", lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body, timeout=10)
+    wait_for(page, "congratulation", lambda shot: shows_congratulation(shot, pictures), timeout=10)
     page.screenshot("/tmp/orvandel-web-phone-clear.png")
     browser.driver.save_screenshot("/tmp/orvandel-web-phone-clear-page.png")
     page.press("Return", settle=0)

@@ -10,12 +10,13 @@ from browser import Page, log, run
 from test_page import wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from test_journey import Pictures, shows_walker, still_screenshot, title_on, walk_to_goal  # noqa: E402
+from test_journey import (Pictures, shows_walker, still_screenshot, title_on, walk_to_goal,  # noqa: E402
+                          shows_congratulation)
 from test_maze_code import CODE  # noqa: E402
 
 
 def congratulated(pictures):
-    return lambda shot: shot.patch(320, 242, 40, 8) == pictures.window_body
+    return lambda shot: shows_congratulation(shot, pictures)
 
 
 def lit(shot):
