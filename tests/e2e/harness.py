@@ -16,6 +16,21 @@ from Xlib.ext import xtest
 TITLE = "ORVANDEL VERSION 1.01"
 
 
+# The record files' scramble, written from the format alone: each character shifted by its
+# entry of this table, a filler byte after each.
+RECORD_KEY = "8R268OIJACD3BN526SV9T3O7C6IUL0SBME2JV9NESP6NBLOHGOKE3CJNSZ9SNOO1"
+
+
+def scrambled(text):
+    """A record file's bytes for text, as the game writes them (a fixed filler)."""
+    return bytes(b for j, c in enumerate(text) for b in (ord(c) + ord(RECORD_KEY[j % 64]) - ord("0"), ord("x")))
+
+
+def unscrambled(raw):
+    """The text of a record file's bytes."""
+    return "".join(chr(b - (ord(RECORD_KEY[j % 64]) - ord("0"))) for j, b in enumerate(raw[0::2]))
+
+
 def log(message):
     print(f"[{time.strftime('%H:%M:%S')}] {message}", flush=True)
 

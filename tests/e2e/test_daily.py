@@ -1,6 +1,7 @@
 """The day's maze as a returning player reaches it: F2 on the title opens the day's page
 (hinted on the title until then), Escape goes back to the title, Enter there plays the day's
-maze of the course; `--daily 1` opens that maze at once, `--daily` its page; the records'
+maze of the course; `--daily 1` opens that maze at once and it is cleared to its congratulation
+(on Linux and under Wine), kept in the day's history; `--daily` opens its page; the records'
 second page shows the days in a row and the last 30 days' times as bars; the timer stands
 over a code's maze and not over the default journey's. The title, the
 page and the records are kept as /tmp/habit-*.png in both languages."""
@@ -9,8 +10,8 @@ import tempfile
 import time
 import os
 
-from harness import TITLE_BOXES, Game, highlighted, log, main
-from test_journey import Pictures, shows_walker, still_screenshot, wait_for
+from harness import TITLE_BOXES, Game, highlighted, log, main, scrambled, unscrambled
+from test_journey import Pictures, shows_congratulation, shows_walker, still_screenshot, wait_for, walk_to_goal
 from test_options import parchment_share, settings_path
 
 HIGHLIGHT = (200, 100, 100)
@@ -30,13 +31,7 @@ def hint_shown(shot):
     return shot.count(GREY, 320, 443, 474, 455) > 20
 
 
-KEY = "8R268OIJACD3BN526SV9T3O7C6IUL0SBME2JV9NESP6NBLOHGOKE3CJNSZ9SNOO1"
 BAR_COLOURS = [(120, 200, 120), (220, 200, 90), (220, 110, 110)]
-
-
-def scrambled(text):
-    """A record file's bytes for text, as the game writes them (a fixed filler)."""
-    return bytes(b for j, c in enumerate(text) for b in (ord(c) + ord(KEY[j % 64]) - ord("0"), ord("x")))
 
 
 def work_with_history():
@@ -100,8 +95,29 @@ def timer_on_a_code_not_on_the_journey(desktop, game_dir, pictures):
     log("the timer over a code's maze in both languages, none over the journey's")
 
 
+def daily_cleared(desktop, game_dir, pictures):
+    """`--daily 1` plays the first course's maze of the day at once, walked to its
+    congratulation; the day's history then holds today's time of that course."""
+    port = "wine" if desktop.wine else "linux"
+    game = Game(desktop, game_dir, args=("--daily", "1"))
+    game.wait_for_window()
+    wait_for(game, "the day's maze of course 1 at once", lambda shot: shows_walker(shot, pictures), timeout=15)
+    steps = walk_to_goal(game, pictures)
+    wait_for(game, "the day's congratulation", lambda shot: shows_congratulation(shot, pictures))
+    game.screenshot(f"/tmp/orvandel-daily-clear-{port}.png")
+    game.kill()
+    with open(os.path.join(desktop.records(game), "daily_history.txt"), "rb") as f:
+        lines = [line for line in unscrambled(f.read()).split("\n") if line]
+    today = datetime.datetime.now(datetime.timezone.utc).date().isoformat()
+    assert [line.rsplit(" ", 1)[0] for line in lines] == [f"{today} 0"], f"the day's history holds {lines}"
+    log(f"--daily 1: the day's maze of course 1 cleared in {steps} steps, kept in the history as {lines[0]}")
+
+
 def test(desktop, game_dir):
     pictures = Pictures(game_dir)
+    daily_cleared(desktop, game_dir, pictures)
+    if desktop.wine:
+        return
     for language in ("ja", "en"):
         # A new player each time: no settings, so the hints show.
         if os.path.exists(settings_path(desktop)):
@@ -127,15 +143,11 @@ def test(desktop, game_dir):
         game.kill()
         log(f"{language}: F2 opened the day's page, Escape the title, Enter the maze")
 
-    game = Game(desktop, game_dir, args=("--daily", "1"))
-    game.wait_for_window()
-    wait_for(game, "the day's maze of course 1 at once", lambda shot: shows_walker(shot, pictures), timeout=10)
-    game.kill()
     game = Game(desktop, game_dir, args=("--daily",))
     game.wait_for_window()
     wait_for(game, "the day's page before the title", daily_on(0))
     game.kill()
-    log("--daily 1: the maze at once; --daily: the day's page")
+    log("--daily: the day's page")
     for language in ("ja", "en"):
         records_page_two(desktop, game_dir, language)
     timer_on_a_code_not_on_the_journey(desktop, game_dir, pictures)

@@ -6,7 +6,7 @@ page before the title and on stderr, in either language."""
 import os
 import time
 
-from harness import TITLE_BOXES, Game, highlighted, log, main
+from harness import TITLE_BOXES, Game, highlighted, log, main, unscrambled
 from test_journey import (Pictures, shows_walker, still_screenshot, wait_for, walk_to_goal, maze_digest,
                           shows_congratulation)
 # The maze of 439-RSB (course 0, seed 0): three steps, ten minutes standing, then the rest
@@ -34,13 +34,9 @@ def congratulated(game, pictures):
 
 
 def kept_runs(folder):
-    """The run texts of best_runs.txt, unscrambled: each character shifted by its key entry,
-    a filler byte after each."""
-    key = "8R268OIJACD3BN526SV9T3O7C6IUL0SBME2JV9NESP6NBLOHGOKE3CJNSZ9SNOO1"
+    """The run texts of best_runs.txt."""
     with open(os.path.join(folder, "best_runs.txt"), "rb") as f:
-        raw = f.read()
-    text = "".join(chr(b - (ord(key[j % 64]) - ord("0"))) for j, b in enumerate(raw[0::2]))
-    return text.split()
+        return unscrambled(f.read()).split()
 
 
 def ghost_line_pixels(shot):

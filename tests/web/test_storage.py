@@ -10,6 +10,7 @@ from browser import Browser, Page, log, run
 from test_page import desktop_title, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from harness import scrambled  # noqa: E402
 from test_journey import (KEYS, Pictures, courses_on, locate, path_to, read_cells, record_lines,  # noqa: E402
                           records_shown, shows_walker, still_screenshot, title_on, walk_to_goal, shows_congratulation)
 
@@ -265,12 +266,6 @@ def storage_refusing(server, browser, pictures, game_dir):
     assert shown_records(page) == before, "and after a reload no count claims it"
 
 
-def scrambled(text):
-    """A record file's bytes for text, as the game writes them (a fixed filler)."""
-    key = "8R268OIJACD3BN526SV9T3O7C6IUL0SBME2JV9NESP6NBLOHGOKE3CJNSZ9SNOO1"
-    return [b for j, c in enumerate(text) for b in (ord(c) + ord(key[j % 64]) - ord("0"), ord("x"))]
-
-
 def fresh_records(server, query=""):
     browser = Browser()
     try:
@@ -289,7 +284,7 @@ def moved_from_old_names(server, browser, pictures, game_dir):
     # Any page of the site: the databases belong to the origin.
     page.open(server.url + "icon.png")
     record = "/save_data/level_2_times.txt"
-    assert page.driver.execute_async_script(WRITE_OLD_DATABASE, "/save_data", [[record, scrambled("7")]]) == "stored"
+    assert page.driver.execute_async_script(WRITE_OLD_DATABASE, "/save_data", [[record, list(scrambled("7"))]]) == "stored"
     settings = [ord(c) for c in "language=en\n"]
     assert page.driver.execute_async_script(WRITE_OLD_DATABASE, "/config",
                                             [["/config/settings.txt", settings]]) == "stored"
