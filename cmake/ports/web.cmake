@@ -14,6 +14,13 @@ endforeach()
 find_program(PYTHON /usr/bin/python3 REQUIRED)
 find_program(OGGENC oggenc REQUIRED)
 find_program(TERSER terser REQUIRED)
+find_program(WASM_SPLIT wasm-split REQUIRED)
+# The functions the title runs, which stay in orvandel.wasm; the rest of the game's code is
+# split into orvandel.deferred.wasm (tools/web/title_functions.py writes the list).
+set(TITLE_FUNCTIONS ${CMAKE_SOURCE_DIR}/tools/web/title_functions.txt)
+# ON builds the one file of code instead, counting each function's first call, for
+# tools/web/title_functions.py.
+option(ORVANDEL_WEB_PROFILE "Build the page to record which functions the title runs" OFF)
 
 set(WEB_DIR ${CMAKE_BINARY_DIR}/web)
 set(STAGE ${CMAKE_BINARY_DIR}/stage)
@@ -175,7 +182,7 @@ function(port_game target)
   endforeach()
   list(JOIN WEB_WAITS "\",\"" waits)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_DIR}
-    LINK_DEPENDS "${WEB_SRC}/page/pre.js;${WEB_SRC}/page/index.html;${WEB_LIBRARIES};${FONT};${MUSIC};${STAGED_COPIES}")
+    LINK_DEPENDS "${WEB_SRC}/page/pre.js;${WEB_SRC}/page/index.html;${WEB_LIBRARIES};${FONT};${MUSIC};${STAGED_COPIES};${TITLE_FUNCTIONS}")
   target_link_options(${target} PRIVATE
     # Only our own direct calls wait (web/: frames, sleeps, the lock, the storage); SDL's
     # waits are switched off in pre.js, so no call through a pointer needs to unwind but
@@ -194,6 +201,10 @@ function(port_game target)
     -Os
     # The page runs in a browser's window alone: no code for Node.js, shells or workers.
     -sENVIRONMENT=web
+    # Its code in two files, the title's and the rest, each under the 512 KiB portals ask
+    # of a page's files: emcc leaves the whole (.wasm.orig, its functions named for the
+    # split, which names neither half) and one counting first calls (.wasm).
+    -sSPLIT_MODULE=1 --profiling-funcs
     --pre-js ${WEB_SRC}/page/pre.js
     --preload-file ${STAGE}@/)
 
@@ -209,6 +220,22 @@ function(port_game target)
   # its cache named by the version so that a new version replaces it.
   configure_file(${WEB_SRC}/page/manifest.webmanifest ${WEB_DIR}/manifest.webmanifest COPYONLY)
   configure_file(${WEB_SRC}/page/sw.js ${WEB_DIR}/sw.js @ONLY)
+  set(code ${WEB_DIR}/$<TARGET_FILE_BASE_NAME:${target}>)
+  if(ORVANDEL_WEB_PROFILE)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${code}.deferred.wasm VERBATIM)
+  else()
+    # The title's functions in the first file, which the page needs before the title; the
+    # rest, which it fetches once the title is up (library_later_files.js). A name the list
+    # has that the code no longer has is only warned of: the list is made anew by
+    # tools/web/title_functions.py, and web_test_later_files sees the title's screens
+    # played before the rest has come.
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${WASM_SPLIT} ${code}.wasm.orig --enable-mutable-globals --keep-funcs=@${TITLE_FUNCTIONS}
+        -o1 ${code}.wasm -o2 ${code}.deferred.wasm
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${code}.wasm.orig
+      VERBATIM)
+  endif()
   add_custom_command(TARGET ${target} POST_BUILD
     # Emscripten minifies its script keeping every local name (its closure step wants a
     # newer closure compiler than Debian's); terser's names and compression send 6 KB

@@ -40,7 +40,7 @@ def check(store, version, page_dir, desktop_game):
                   ["orvandel", "game/orvandel", "game/ipag.ttf", "LICENSE", "README.txt",
                    "IPA_Font_License_Agreement_v1.0.txt", "licenses/libsdl2.copyright", "install-desktop-entry.sh"]),
         "web": (f"orvandel-{version}-web.zip", "",
-                ["index.html", "orvandel.wasm", "LICENSE", "README.txt", "fonts/LICENSE.txt",
+                ["index.html", "orvandel.wasm", "orvandel.deferred.wasm", "LICENSE", "README.txt", "fonts/LICENSE.txt",
                  "licenses/libsdl2.copyright", "licenses/emscripten.copyright"]),
     }
     found = sorted(os.listdir(store))
@@ -63,6 +63,9 @@ def check(store, version, page_dir, desktop_game):
     page = os.path.join(store, archives["web"][0])
     listed = entries(page)
     assert len(listed) <= 1000, f"the page's archive holds {len(listed)} files, more than 1,000"
+    # Portals for web games ask for no file over 512 KiB, the rest loaded as it is needed.
+    over = [(n, size) for n, size in listed if size > 512 * 1024]
+    assert not over, f"the page's archive holds files over 512 KiB: {over}"
     today = folder_size(page_dir)
     assert os.path.getsize(page) <= today, f"the page's archive ({os.path.getsize(page)} bytes) is bigger than the page ({today})"
     log(f"the page's archive: {len(listed)} files, {os.path.getsize(page)} bytes; the page today {today} bytes")

@@ -30,7 +30,7 @@ CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-
 
 # RETURN, not ENTER: Selenium's ENTER arrives as the keypad's Enter.
 KEYS = {"Up": Keys.ARROW_UP, "Down": Keys.ARROW_DOWN, "Left": Keys.ARROW_LEFT, "Right": Keys.ARROW_RIGHT,
-        "Return": Keys.RETURN, "Escape": Keys.ESCAPE, "F1": Keys.F1, "p": "p", "s": "s", "c": "c", "Space": Keys.SPACE}
+        "Return": Keys.RETURN, "Escape": Keys.ESCAPE, "F1": Keys.F1, "F2": Keys.F2, "p": "p", "s": "s", "c": "c", "Space": Keys.SPACE}
 
 READ_CANVAS = """
 const c = document.getElementById('canvas');

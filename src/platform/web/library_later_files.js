@@ -5,13 +5,92 @@
 mergeInto(LibraryManager.library, {
   $laterFiles: { paths: [@LATER_FILES_JS@], coming: null, soon: false, each: {}, total: 0, done: 0 },
 
-  $fetchLaterFiles__deps: ['$laterFiles', '$FS', '$PATH'],
+  // The rest of the game's code, beside the title's (pre.js): whether the title's needs it,
+  // the title's own exports it is made with, the rest compiled, and whether it has been
+  // made, its functions in their places in the title's table.
+  $laterCode: { needed: false, primary: null, module: null, ready: false },
+
+  $laterCodeFor__deps: ['$laterCode'],
+  $laterCodeFor: function (instance, module) {
+    laterCode.primary = instance.exports;
+    laterCode.needed = WebAssembly.Module.imports(module).some(function (i) { return i.module === 'placeholder'; });
+  },
+
+  $laterCodeFile: function () {
+    return wasmBinaryFile.replace(/\.wasm$/, '.deferred.wasm');
+  },
+
+  // Compiled as it streams in, then made: true once it is part of the game.
+  $fetchLaterCode__deps: ['$laterCode', '$laterCodeFile'],
+  $fetchLaterCode: function () {
+    const file = laterCodeFile();
+    return fetch(file, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok)
+        throw new Error(file + ': ' + response.status);
+      return WebAssembly.compileStreaming(response).catch(function () {
+        return fetch(file, { credentials: 'same-origin' }).then(function (again) {
+          return again.arrayBuffer();
+        }).then(function (bytes) {
+          return WebAssembly.compile(bytes);
+        });
+      });
+    }).then(function (module) {
+      laterCode.module = module;
+      if (laterCode.ready)
+        return true;
+      return WebAssembly.instantiate(module, { 'primary': laterCode.primary }).then(function () {
+        laterCode.ready = true;
+        return true;
+      });
+    });
+  },
+
+  // Made at once, for a call that cannot wait (pre.js): compiled already, or fetched and
+  // compiled here, the page standing still meanwhile.
+  $laterCodeNow__deps: ['$laterCode', '$laterCodeFile'],
+  $laterCodeNow: function () {
+    if (laterCode.ready)
+      return;
+    let module = laterCode.module;
+    if (!module) {
+      const request = new XMLHttpRequest();
+      request.open('GET', laterCodeFile(), false);
+      // The bytes as they are, one character each: a waiting request takes text alone.
+      request.overrideMimeType('text/plain; charset=x-user-defined');
+      request.send(null);
+      if (request.status !== 200)
+        throw new Error(laterCodeFile() + ': ' + request.status);
+      const text = request.responseText;
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; i++)
+        bytes[i] = text.charCodeAt(i) & 0xff;
+      module = new WebAssembly.Module(bytes);
+    }
+    new WebAssembly.Instance(module, { 'primary': laterCode.primary });
+    laterCode.ready = true;
+  },
+
+  // The rest of the code is fetched with them, as one more of the files on their way.
+  $fetchLaterFiles__deps: ['$laterFiles', '$FS', '$PATH', '$laterCode', '$laterCodeFile', '$fetchLaterCode'],
   $fetchLaterFiles: function () {
     if (laterFiles.coming)
       return;
     const paths = laterFiles.paths;
     laterFiles.coming = new Set(paths);
     laterFiles.total = paths.length;
+    if (laterCode.needed && !laterCode.ready) {
+      const code = laterCodeFile();
+      laterFiles.coming.add(code);
+      laterFiles.total++;
+      laterFiles.each[code] = fetchLaterCode().catch(function (error) {
+        console.warn('orvandel: the rest of the game could not be loaded', error);
+        return null;
+      }).then(function (made) {
+        laterFiles.coming.delete(code);
+        laterFiles.done++;
+        return made;
+      });
+    }
     paths.forEach(function (path) {
       laterFiles.each[path] = fetch(path).then(function (response) {
         if (!response.ok)
@@ -63,10 +142,11 @@ mergeInto(LibraryManager.library, {
     return (laterFiles.coming ? laterFiles.coming.has(name) : laterFiles.paths.includes(name)) ? 1 : 0;
   },
 
-  // Waits for the pictures on their way, and for the music too when music is 1 (a song
-  // that starts when it arrives needs none: library_sound.js). The page's loading line says
-  // how far they have come meanwhile. 1 once all are there, 0 when one could not be had.
-  wait_for_later_files__deps: ['$laterFiles', '$fetchLaterFiles', '$waitForPage'],
+  // Waits for the pictures and the code on their way, and for the music too when music is 1
+  // (a song that starts when it arrives needs none: library_sound.js). The page's loading
+  // line says how far they have come meanwhile. 1 once all are there, 0 when one could not
+  // be had.
+  wait_for_later_files__deps: ['$laterFiles', '$fetchLaterFiles', '$waitForPage', '$laterCodeFor', '$laterCodeNow'],
   wait_for_later_files: function (music) {
     fetchLaterFiles();
     const waited = Array.from(laterFiles.coming).filter(function (path) { return music || !/\.ogg$/.test(path); });

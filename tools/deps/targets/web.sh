@@ -1,6 +1,6 @@
 # Sourced by tools/deps/sdl_family.sh: the browser, with Debian's emscripten. The
 # downloadable ports of Debian's emscripten are frozen, so we build our own.
-packages=(emscripten ninja-build cmake dpkg-dev chromium chromium-driver python3-selenium
+packages=(emscripten binaryen ninja-build cmake dpkg-dev chromium chromium-driver python3-selenium
   python3-fonttools vorbis-tools libstb-dev gzip terser)
 configure=(emcmake cmake)
 # emcc from Debian needs Debian's acorn from -O2 up; emitted .js must not meet node's fetch.

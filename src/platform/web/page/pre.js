@@ -5,6 +5,38 @@
 Module['noImageDecoding'] = true;
 Module['noAudioDecoding'] = true;
 
+// The game's code is in two files (cmake/ports/web.cmake): orvandel.wasm, all that the title
+// runs, made here before main; and the rest, which library_later_files.js fetches once the
+// title is up. The rest calls into the first through the first's own exports, kept here:
+// through the runtime's wrappers of them, the page's script would stand in every such call.
+Module['instantiateWasm'] = function (imports, receive) {
+  const file = wasmBinaryFile;
+  fetch(file, { credentials: 'same-origin' }).then(function (response) {
+    if (!response.ok)
+      throw new Error(file + ': ' + response.status);
+    return WebAssembly.instantiateStreaming(response, imports).catch(function () {
+      // From a server that does not say application/wasm: by its bytes.
+      return fetch(file, { credentials: 'same-origin' }).then(function (again) {
+        return again.arrayBuffer();
+      }).then(function (bytes) {
+        return WebAssembly.instantiate(bytes, imports);
+      });
+    });
+  }).then(function (made) {
+    laterCodeFor(made.instance, made.module);
+    receive(made.instance, made.module);
+  }, function (error) {
+    abort(error);
+  });
+  return {};
+};
+// A function of the rest called before the rest has come: the page waits for it before
+// every screen that needs it, so this is a title's function the split left out (see
+// tools/web/title_functions.py). The rest is then fetched and made at once.
+Module['loadSplitModule'] = function () {
+  laterCodeNow();
+};
+
 // Runs inside the game's module before main: the records and the settings come from
 // IndexedDB before the game's first read, and the page learns the face for its end screen.
 // They are asked for as soon as the module's file system exists, while the game's code is

@@ -5,8 +5,8 @@
 
 const CACHE = 'orvandel-@PROJECT_VERSION@';
 const FILES = ['./', 'index.html', 'address.js', 'texts.js', 'fit.js', 'touch.js', 'full_screen.js', 'offline.js',
-  'end.js', 'loading.js', 'hooks.js', 'orvandel.js', 'orvandel.wasm', 'orvandel.data',
-  'manifest.webmanifest', 'icon.png', 'icons/orvandel_192.png', 'icons/orvandel_512.png',
+  'end.js', 'loading.js', 'hooks.js', 'orvandel.js', 'orvandel.wasm', 'orvandel.deferred.wasm',
+  'orvandel.data', 'manifest.webmanifest', 'icon.png', 'icons/orvandel_192.png', 'icons/orvandel_512.png',
   'fonts/LICENSE.txt', 'fonts/README.txt', @LATER_FILES_QUOTED@];
 
 // Past the browser's HTTP cache: it may still hold the previous version's files, which
