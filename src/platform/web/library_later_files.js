@@ -20,10 +20,9 @@ mergeInto(LibraryManager.library, {
     return wasmBinaryFile.replace(/\.wasm$/, '.deferred.wasm');
   },
 
-  // Compiled as it streams in, then made: true once it is part of the game.
-  $fetchLaterCode__deps: ['$laterCode', '$laterCodeFile'],
-  $fetchLaterCode: function () {
-    const file = laterCodeFile();
+  // A file of the game's code compiled as it streams in; from a server that does not say
+  // application/wasm, from its bytes.
+  $compileCode: function (file) {
     return fetch(file, { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok)
         throw new Error(file + ': ' + response.status);
@@ -34,7 +33,13 @@ mergeInto(LibraryManager.library, {
           return WebAssembly.compile(bytes);
         });
       });
-    }).then(function (module) {
+    });
+  },
+
+  // Compiled, then made: true once it is part of the game.
+  $fetchLaterCode__deps: ['$laterCode', '$laterCodeFile', '$compileCode'],
+  $fetchLaterCode: function () {
+    return compileCode(laterCodeFile()).then(function (module) {
       laterCode.module = module;
       if (laterCode.ready)
         return true;
@@ -70,29 +75,36 @@ mergeInto(LibraryManager.library, {
     laterCode.ready = true;
   },
 
+  // One more file on its way, waited for until it has come or could not be had (then null:
+  // what did not come is no longer waited for).
+  $laterFileComing__deps: ['$laterFiles'],
+  $laterFileComing: function (name, promise) {
+    laterFiles.coming.add(name);
+    laterFiles.each[name] = promise.catch(function (error) {
+      console.warn('orvandel: a file of the game could not be loaded', name, error);
+      return null;
+    }).then(function (got) {
+      laterFiles.coming.delete(name);
+      laterFiles.done++;
+      return got;
+    });
+  },
+
   // The rest of the code is fetched with them, as one more of the files on their way.
-  $fetchLaterFiles__deps: ['$laterFiles', '$FS', '$PATH', '$laterCode', '$laterCodeFile', '$fetchLaterCode'],
+  $fetchLaterFiles__deps: ['$laterFiles', '$FS', '$PATH', '$laterCode', '$laterCodeFile', '$fetchLaterCode',
+    '$laterFileComing'],
   $fetchLaterFiles: function () {
     if (laterFiles.coming)
       return;
     const paths = laterFiles.paths;
-    laterFiles.coming = new Set(paths);
+    laterFiles.coming = new Set();
     laterFiles.total = paths.length;
     if (laterCode.needed && !laterCode.ready) {
-      const code = laterCodeFile();
-      laterFiles.coming.add(code);
       laterFiles.total++;
-      laterFiles.each[code] = fetchLaterCode().catch(function (error) {
-        console.warn('orvandel: the rest of the game could not be loaded', error);
-        return null;
-      }).then(function (made) {
-        laterFiles.coming.delete(code);
-        laterFiles.done++;
-        return made;
-      });
+      laterFileComing(laterCodeFile(), fetchLaterCode());
     }
     paths.forEach(function (path) {
-      laterFiles.each[path] = fetch(path).then(function (response) {
+      laterFileComing(path, fetch(path).then(function (response) {
         if (!response.ok)
           throw new Error(path + ': ' + response.status);
         return response.arrayBuffer();
@@ -100,15 +112,7 @@ mergeInto(LibraryManager.library, {
         FS.mkdirTree('/' + PATH.dirname(path));
         FS.writeFile('/' + path, new Uint8Array(bytes));
         return new Uint8Array(bytes);
-      }).catch(function (error) {
-        // What did not come is no longer waited for.
-        console.warn('orvandel: a file of the game could not be loaded', error);
-        return null;
-      }).then(function (bytes) {
-        laterFiles.coming.delete(path);
-        laterFiles.done++;
-        return bytes;
-      });
+      }));
     });
   },
 
@@ -146,7 +150,8 @@ mergeInto(LibraryManager.library, {
   // (a song that starts when it arrives needs none: library_sound.js). The page's loading
   // line says how far they have come meanwhile. 1 once all are there, 0 when one could not
   // be had.
-  wait_for_later_files__deps: ['$laterFiles', '$fetchLaterFiles', '$waitForPage', '$laterCodeFor', '$laterCodeNow'],
+  wait_for_later_files__deps: ['$laterFiles', '$fetchLaterFiles', '$waitForPage', '$compileCode', '$laterCodeFor',
+    '$laterCodeNow'],
   wait_for_later_files: function (music) {
     fetchLaterFiles();
     const waited = Array.from(laterFiles.coming).filter(function (path) { return music || !/\.ogg$/.test(path); });

@@ -10,17 +10,9 @@ Module['noAudioDecoding'] = true;
 // title is up. The rest calls into the first through the first's own exports, kept here:
 // through the runtime's wrappers of them, the page's script would stand in every such call.
 Module['instantiateWasm'] = function (imports, receive) {
-  const file = wasmBinaryFile;
-  fetch(file, { credentials: 'same-origin' }).then(function (response) {
-    if (!response.ok)
-      throw new Error(file + ': ' + response.status);
-    return WebAssembly.instantiateStreaming(response, imports).catch(function () {
-      // From a server that does not say application/wasm: by its bytes.
-      return fetch(file, { credentials: 'same-origin' }).then(function (again) {
-        return again.arrayBuffer();
-      }).then(function (bytes) {
-        return WebAssembly.instantiate(bytes, imports);
-      });
+  compileCode(wasmBinaryFile).then(function (module) {
+    return WebAssembly.instantiate(module, imports).then(function (instance) {
+      return { instance: instance, module: module };
     });
   }).then(function (made) {
     laterCodeFor(made.instance, made.module);
