@@ -90,7 +90,8 @@ bool find_ghost(const MazeChoice& maze, RunRecording& ghost)
 // whose times are the point of playing them; the journey's fresh mazes stay as they were.
 bool timer_shown(const MazeChoice& maze)
 {
-    return player_settings.race_timer == 2 || (player_settings.race_timer == 1 && maze.kind != MazeKind::fresh);
+    return player_settings.race_timer == timer_on_every_maze ||
+           (player_settings.race_timer == timer_on_timed_mazes && maze.kind != MazeKind::fresh);
 }
 
 }

@@ -44,7 +44,7 @@ const NumberField number_fields[] = {
     {"pad_pause", &Settings::pad_pause, 1, 24},
     {"ghosts", &Settings::ghosts, 0, 1},
     {"daily_seen", &Settings::daily_seen, 0, 1},
-    {"race_timer", &Settings::race_timer, 0, 2},
+    {"race_timer", &Settings::race_timer, timer_on_no_maze, timer_on_every_maze},
 };
 
 // language comes third in a new file, after the window's two, as it always did.

@@ -7,6 +7,12 @@
 // volume), in the system's language. The file is written only when the player changes a
 // setting, and then only the lines of what changed: the rest is the player's.
 
+// Where race_timer shows the run's time: on no maze, on a code's and the day's, whose times
+// are the point of playing them, or on every maze.
+constexpr int timer_on_no_maze = 0;
+constexpr int timer_on_timed_mazes = 1;
+constexpr int timer_on_every_maze = 2;
+
 struct Settings {
     int scale = 0;                  // the window, as a whole multiple of the screen; 0 names none
                                     // (a first start), and the platform chooses for the display
@@ -33,9 +39,9 @@ struct Settings {
     int pad_pause = 8;
     int ghosts = 1;  // 1: a code's or the day's maze shows its best run walking beside
     int daily_seen = 0;  // 1 once the player has opened the day's maze from the title
-    int race_timer = 1;  // the run's time over the maze: 0 on no maze, 1 on a code's and the
-                         // day's, 2 on every maze
+    int race_timer = timer_on_timed_mazes;  // the run's time over the maze (above)
 };
+
 
 // The settings of a file that names none: the defaults above, with the platform's fill (a
 // page fills the browser's window, a desktop keeps whole steps).

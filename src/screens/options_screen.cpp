@@ -107,7 +107,7 @@ std::string row_value(int row)
     case row_ghosts:
         return texts.off_on[player_settings.ghosts ? 1 : 0];
     case row_timer:
-        return texts.timer_choices[std::clamp(player_settings.race_timer, 0, 2)];
+        return texts.timer_choices[std::clamp(player_settings.race_timer, timer_on_no_maze, timer_on_every_maze)];
     default:
         return "";
     }
@@ -157,7 +157,8 @@ void change_row(int row, int step)
             s.ghosts = !s.ghosts;
             break;
         case row_timer:
-            s.race_timer = (s.race_timer + step + 3) % 3;
+            // Round the three, either way.
+            s.race_timer = (s.race_timer + step + timer_on_every_maze + 1) % (timer_on_every_maze + 1);
             break;
         default:
             break;
