@@ -2,6 +2,7 @@
 out, called on the title): the page fetches it there and then, standing still meanwhile, and
 every place of the title's table that waited for it holds the game's own code after; the
 player then sets off at once, without the loading line."""
+import os
 import sys
 import threading
 import time
@@ -10,7 +11,6 @@ from browser import Page, log, run
 from test_later_files import CODE, LOADING_LINE, TOO_EARLY
 from test_page import wait_for
 
-import os
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from test_journey import courses_on, title_on  # noqa: E402
 

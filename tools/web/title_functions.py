@@ -90,7 +90,8 @@ def play(server, query, language, steps, into):
         browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                        {"source": "delete Navigator.prototype.serviceWorker;"})
         page.open(server.url + "index.html" + query)
-        page.wait("the game's code", lambda: page.script("return !!(window.Module && Module['asm'] && Module['asm']['__write_profile']);"), 30)
+        counting = "return !!(window.Module && Module['asm'] && Module['asm']['__write_profile']);"
+        page.wait("the game's code", lambda: page.script(counting), 30)
         page.script(SNAPSHOT)
         for step in steps:
             if isinstance(step, (int, float)):
