@@ -228,8 +228,8 @@ function(port_game target)
     # The title's functions in the first file, which the page needs before the title; the
     # rest, which it fetches once the title is up (library_later_files.js). A name the list
     # has that the code no longer has is only warned of: the list is made anew by
-    # tools/web/title_functions.py, and web_test_later_files sees the title's screens
-    # played before the rest has come.
+    # tools/web/title_functions.py, and web_test_later_files fails when the title's screens
+    # call a function of the rest before it has come.
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${WASM_SPLIT} ${code}.wasm.orig --enable-mutable-globals --keep-funcs=@${TITLE_FUNCTIONS}
         -o1 ${code}.wasm -o2 ${code}.deferred.wasm

@@ -32,6 +32,10 @@ CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-
 KEYS = {"Up": Keys.ARROW_UP, "Down": Keys.ARROW_DOWN, "Left": Keys.ARROW_LEFT, "Right": Keys.ARROW_RIGHT,
         "Return": Keys.RETURN, "Escape": Keys.ESCAPE, "F1": Keys.F1, "F2": Keys.F2, "p": "p", "s": "s", "c": "c", "Space": Keys.SPACE}
 
+# What the page's runtime says when the game calls a function of the rest of its code before
+# that has come (cmake/ports/web.cmake).
+TOO_EARLY = "placeholder function called"
+
 READ_CANVAS = """
 const c = document.getElementById('canvas');
 const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -46,11 +50,17 @@ return [c.width, c.height, btoa(s)];
 """
 
 
+HELD_AT_MOST = 60
+
+
 class Server:
     """The folder over HTTP on 127.0.0.1, on a free port, from a thread of this process."""
 
     def __init__(self, root, cache_seconds=None, held=()):
-        # Files whose path starts with one of held are answered only once it is released.
+        # Files whose path starts with one of held are answered only once it is released, or
+        # after a minute: a page that waits for one without letting go of its thread (the
+        # code's synchronous fallback) would otherwise hang the test that drives it, where
+        # now it goes on to say why.
         self.held = {start: threading.Event() for start in held}
         waits = self.held
 
@@ -61,7 +71,7 @@ class Server:
             def do_GET(self):
                 for start, released in waits.items():
                     if self.path.startswith(start):
-                        released.wait()
+                        released.wait(HELD_AT_MOST)
                 super().do_GET()
 
             # As a static host does: the browser may keep each file that long.
@@ -74,6 +84,10 @@ class Server:
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
+
+    def hold(self, start):
+        """Holds the files under start back again, until the next release."""
+        self.held[start].clear()
 
     def release(self, start=None):
         """Lets the files held under start through, or all of them."""
@@ -97,7 +111,8 @@ def console_lines(driver):
 class Browser:
     """Headless Chromium with a fresh profile of its own, thrown away at close. Closing
     fails the test when the page's console had an uncaught error (a missing runtime
-    function stops the game where it stands), unless the test breaks the page on purpose."""
+    function stops the game where it stands), unless the test breaks the page on
+    purpose."""
 
     def __init__(self, extra_flags=(), errors_expected=False):
         self.errors_expected = errors_expected
@@ -119,9 +134,19 @@ class Browser:
     def uncaught(self):
         return [line for line in console_lines(self.driver) if "Uncaught" in line]
 
+    def called_too_early(self):
+        """The runtime's word for a function of the rest of the code called before it came
+        (tools/web/title_functions.py): the page then fetched the rest at once."""
+        return [line for line in console_lines(self.driver) if TOO_EARLY in line]
+
     def close(self):
         errors = []
         try:
+            # Told, not failed: a page that ends before its title (a second tab) calls what
+            # it prints with through the fallback, and plays on. web_test_later_files fails
+            # on it for the title's own screens.
+            for line in self.called_too_early():
+                log(f"  the rest of the code fetched at once: {line}")
             if not self.errors_expected:
                 errors = self.uncaught()
         finally:

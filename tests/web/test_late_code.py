@@ -8,7 +8,7 @@ import threading
 import time
 
 from browser import Page, log, run
-from test_later_files import CODE, LOADING_LINE, TOO_EARLY
+from test_later_files import CODE, LOADING_LINE
 from test_page import wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -58,7 +58,7 @@ def test(server, browser, game_dir):
     page.press("Return", settle=0)
     wait_for(page, "course selection", courses_on(0), timeout=10)
     assert browser.driver.execute_script(LOADING_LINE) == "", "no loading line: nothing was waited for"
-    assert not [line for line in page.console() if TOO_EARLY in line], "no function was called too early"
+    assert not browser.called_too_early(), "no function of the rest was called before it came"
     log(f"the rest of the code made at once in {stood:.2f} s, with {waiting} places waiting for it")
 
 

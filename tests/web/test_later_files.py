@@ -9,7 +9,7 @@ import os
 import sys
 import time
 
-from browser import Page, log, run
+from browser import TOO_EARLY, Page, log, run
 from test_page import MUSIC_PLAYING, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -21,8 +21,6 @@ PICTURES = "/graphics/"
 MUSIC = "/sounds/"
 # The code the title does not run (cmake/ports/web.cmake).
 CODE = "/orvandel.deferred.wasm"
-# What the page's runtime says when the game calls a function of that code before it came.
-TOO_EARLY = "placeholder function called"
 # When the page first put the title on the canvas (its highlight, as bench/web_page.py finds
 # it), and when it asked for each file by fetch: noted from the page's start, before any
 # script of its own runs.
